@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and runs every test; then
+# repeats the run under the address and undefined-behaviour sanitizers, and gives each
+# fuzz target a short fixed run.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/bootstrap
+jobs=$(nproc)
+
+echo "== build (warnings are errors)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPT_WERROR=ON >/dev/null
+cmake --build build -j"$jobs"
+echo "== tests"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== sanitizer build (address + undefined)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPT_WERROR=ON -DPT_SANITIZE=ON -DPT_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+echo "== tests under sanitizers"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== fuzz targets (libFuzzer, short fixed runs)"
+CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-fuzz -j"$jobs"
+for target in fuzz_int128_parse fuzz_save_loader fuzz_prefs_loader; do
+  corpus=$(mktemp -d)
+  cp fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null || true
+  build-fuzz/"$target" -runs=20000 -seed=1 -max_len=4096 "$corpus" >/dev/null 2>build-fuzz/"$target".log \
+    || { cat build-fuzz/"$target".log; exit 1; }
+  rm -rf "$corpus"
+  echo "$target: ok"
+done
+echo "== all green"
