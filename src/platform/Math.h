@@ -1,0 +1,32 @@
+#pragma once
+// Vector, rotation and colour types shared by the engine layer and the game.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace pt {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Quat = glm::quat;
+
+struct Color {
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Euler angles in degrees, applied z, then x, then y (the engine convention the game's
+// poses are written in).
+Quat QuatFromEulerDegrees(const Vec3& degrees);
+Vec3 EulerDegreesFromQuat(const Quat& q);
+
+// Colour from 0xRRGGBB with an optional alpha.
+constexpr Color Rgb(unsigned hex, float alpha = 1.0f) {
+    return {static_cast<float>((hex >> 16) & 0xFFu) / 255.0f, static_cast<float>((hex >> 8) & 0xFFu) / 255.0f,
+            static_cast<float>(hex & 0xFFu) / 255.0f, alpha};
+}
+
+}  // namespace pt

@@ -1,0 +1,278 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiLayout.h"
+
+namespace pt {
+
+namespace {
+// A finger that moves further than this (canvas units) while down is dragging, not tapping.
+constexpr float kDragThreshold = 24.0f;
+}  // namespace
+
+World::World() : physics_(std::make_unique<Physics2D>()) {}
+
+World::~World() {
+    // Components go first (their destructors talk to the scheduler), then the objects.
+    for (auto& o : objects_) o->components_.clear();
+    objects_.clear();
+}
+
+GameObject& World::Create(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent != nullptr) o.SetParent(parent);
+    return o;
+}
+
+void World::Destroy(GameObject& object) {
+    if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end())
+        pendingDestroy_.push_back(&object);
+}
+
+void World::Boot() {
+    if (booted_) return;
+    // Fix every object's activity from its parents before anything runs.
+    for (auto& o : objects_) {
+        bool active = true;
+        for (const GameObject* p = o.get(); p != nullptr; p = p->parent()) active = active && p->activeSelf();
+        o->activeInHierarchy_ = active;
+    }
+    booted_ = true;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        for (std::size_t k = 0; k < o.components_.size(); ++k) {
+            Component& c = *o.components_[k];
+            if (!o.activeInHierarchy_ || c.awoken_) continue;
+            c.awoken_ = true;
+            c.Awake();
+            if (c.enabled_ && o.activeInHierarchy_) OnComponentActing(c, true);
+        }
+    }
+}
+
+void World::OnComponentActing(Component& c, bool acting) {
+    if (acting == c.acting_) return;
+    c.acting_ = acting;
+    if (acting) {
+        c.OnEnable();
+    } else {
+        c.OnDisable();
+    }
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->parent() == nullptr) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::FindObject(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->name == name) return o.get();
+    return nullptr;
+}
+
+void World::QueueParticleCollision(Component& particles, GameObject& other) {
+    particleHits_.push_back({&particles, &other});
+}
+
+void World::Frame(float dt) {
+    time.unscaledDeltaTime = dt;
+    const float clamped = std::min(dt, time.maximumDeltaTime);
+    time.deltaTime = clamped * time.timeScale;
+    time.unscaledTime += static_cast<double>(dt);
+    time.time += static_cast<double>(time.deltaTime);
+    ++time.frameCount;
+    recentDeltas_[time.frameCount % kSmoothFrames] = time.deltaTime;
+    recentCount_ = std::min(recentCount_ + 1, kSmoothFrames);
+    time.smoothDeltaTime = std::accumulate(recentDeltas_, recentDeltas_ + kSmoothFrames, 0.0f) / static_cast<float>(recentCount_);
+
+    // 1. input
+    std::vector<PointerEvent> events;
+    events.swap(pointerQueue_);
+    for (const PointerEvent& e : events) DispatchPointer(e);
+    // 2. starts
+    RunStarts();
+    // 3. fixed steps
+    FixedSteps();
+    // 4. frame ticks (an index loop: a tick may create components)
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->Update();
+    // 5. timed sequences and invocations
+    sequences_.Run(time.time, time.frameCount);
+    // 6. animations and particles
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->AnimationTick(time.deltaTime);
+    // 7. late ticks
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->LateUpdate();
+    FlushDestroyed();
+    // 8. drawing
+    if (renderer_ != nullptr) renderer_->Draw(*this);
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.started_ && c.isActiveAndEnabled()) {
+            c.started_ = true;
+            c.Start();
+        }
+    }
+}
+
+void World::FixedSteps() {
+    fixedAccumulator_ += time.deltaTime;
+    const float step = time.fixedDeltaTime;
+    if (step <= 0.0f) return;
+    const float frameDelta = time.deltaTime;
+    time.deltaTime = step;  // inside physics ticks the frame time is the fixed step
+    while (fixedAccumulator_ + 1e-6f >= step) {
+        fixedAccumulator_ -= step;
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->FixedUpdate();
+        physics_->Step(step);
+        for (const Physics2D::ContactPair& p : physics_->TakeBeganContacts()) {
+            // Both sides hear of it, each with the other object.
+            for (std::size_t k = 0; k < p.a->components_.size(); ++k)
+                if (p.a->components_[k]->isActiveAndEnabled()) p.a->components_[k]->OnTriggerEnter2D(*p.b);
+            for (std::size_t k = 0; k < p.b->components_.size(); ++k)
+                if (p.b->components_[k]->isActiveAndEnabled()) p.b->components_[k]->OnTriggerEnter2D(*p.a);
+        }
+        std::vector<ParticleHit> hits;
+        hits.swap(particleHits_);
+        for (const ParticleHit& h : hits) {
+            GameObject& ps = h.particles->gameObject();
+            for (std::size_t k = 0; k < h.other->components_.size(); ++k)
+                if (h.other->components_[k]->isActiveAndEnabled()) h.other->components_[k]->OnParticleCollision(ps);
+            for (std::size_t k = 0; k < ps.components_.size(); ++k)
+                if (ps.components_[k]->isActiveAndEnabled()) ps.components_[k]->OnParticleCollision(*h.other);
+        }
+    }
+    time.deltaTime = frameDelta;
+}
+
+World::PointerHit World::HitTest(Vec2 p) const {
+    // Root canvases from the top: higher sort order first, later-made first among equals.
+    struct Layer {
+        GameObject* object;
+        int sortOrder;
+    };
+    std::vector<Layer> canvases;
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        Canvas* c = (*it)->Get<Canvas>();
+        if (c != nullptr && ui::RootCanvasOf(**it) == c) canvases.push_back({it->get(), c->sortOrder});
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Layer& a, const Layer& b) { return a.sortOrder > b.sortOrder; });
+
+    // Depth first, last drawn first: children are drawn over their parent, later
+    // siblings over earlier ones.
+    struct Search {
+        Vec2 p;
+        GameObject* Find(GameObject& o) const {
+            if (!o.activeInHierarchy()) return nullptr;
+            if (Canvas* c = o.Get<Canvas>(); c != nullptr && (!c->enabled() || c->ignoreTouches)) return nullptr;
+            const auto& kids = o.children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                if (GameObject* hit = Find(**it)) return hit;
+            for (const auto& comp : o.components()) {
+                auto* g = dynamic_cast<Graphic*>(comp.get());
+                if (g != nullptr && g->enabled() && g->raycastTarget && ui::RectOf(o).Contains(p)) return &o;
+            }
+            return nullptr;
+        }
+    };
+    for (const Layer& layer : canvases) {
+        GameObject* hit = Search{p}.Find(*layer.object);
+        if (hit == nullptr) continue;
+        for (GameObject* o = hit; o != nullptr; o = o->parent())
+            for (const auto& comp : o->components())
+                if (comp->HandlesPointer() && comp->isActiveAndEnabled()) return {hit, comp.get()};
+        return {hit, nullptr};
+    }
+    return {};
+}
+
+void World::DispatchPointer(const PointerEvent& e) {
+    switch (e.phase) {
+        case PointerPhase::Down: {
+            const PointerHit hit = HitTest(e.position);
+            pressed_ = hit.handler;
+            pressedElement_ = hit.element;
+            dragging_ = nullptr;
+            pressStart_ = lastPointer_ = e.position;
+            if (pressed_ != nullptr) pressed_->OnPointerDown(e.position);
+            break;
+        }
+        case PointerPhase::Move: {
+            const Vec2 delta = e.position - lastPointer_;
+            lastPointer_ = e.position;
+            if (pressedElement_ == nullptr) break;
+            if (dragging_ == nullptr && glm::length(e.position - pressStart_) > kDragThreshold) {
+                for (GameObject* o = pressedElement_; o != nullptr && dragging_ == nullptr; o = o->parent())
+                    for (const auto& comp : o->components())
+                        if (comp->HandlesDrag() && comp->isActiveAndEnabled()) {
+                            dragging_ = comp.get();
+                            break;
+                        }
+                if (dragging_ != nullptr) {
+                    // A drag is not a tap: the pressed button lets go without a click.
+                    if (pressed_ != nullptr && pressed_ != dragging_) pressed_->OnPointerUp(e.position, false);
+                    if (pressed_ != dragging_) pressed_ = nullptr;
+                    dragging_->OnBeginDrag(e.position);
+                }
+            }
+            if (dragging_ != nullptr) dragging_->OnDrag(e.position, delta);
+            break;
+        }
+        case PointerPhase::Up: {
+            if (dragging_ != nullptr) dragging_->OnEndDrag(e.position);
+            if (pressed_ != nullptr && pressed_ != dragging_) {
+                const PointerHit now = HitTest(e.position);
+                pressed_->OnPointerUp(e.position, now.handler == pressed_);
+            }
+            pressed_ = nullptr;
+            dragging_ = nullptr;
+            pressedElement_ = nullptr;
+            break;
+        }
+    }
+}
+
+void World::FlushDestroyed() {
+    if (pendingDestroy_.empty()) return;
+    std::vector<GameObject*> doomed;
+    std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        doomed.push_back(o);
+        for (GameObject* c : o->children()) collect(c);
+    };
+    for (GameObject* o : pendingDestroy_) collect(o);
+    pendingDestroy_.clear();
+    for (GameObject* o : doomed) {
+        for (auto& c : o->components_) {
+            OnComponentActing(*c, false);
+            sequences_.StopAllOf(*c);
+            sequences_.CancelInvokes(*c);
+            if (pressed_ == c.get()) pressed_ = nullptr;
+            if (dragging_ == c.get()) dragging_ = nullptr;
+            std::erase(components_, c.get());
+        }
+        if (pressedElement_ == o) pressedElement_ = nullptr;
+        physics_->Forget(o);
+    }
+    for (GameObject* o : doomed) {
+        if (GameObject* p = o->parent(); p != nullptr && std::find(doomed.begin(), doomed.end(), p) == doomed.end())
+            std::erase(p->children_, o);
+        std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& u) { return u.get() == o; });
+    }
+}
+
+}  // namespace pt

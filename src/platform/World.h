@@ -1,0 +1,119 @@
+#pragma once
+// The world: every object of the one scene, the clocks, and the frame loop that calls
+// the components in a fixed order (see Frame).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/SequenceScheduler.h"
+#include "platform/Time.h"
+
+namespace pt {
+
+class Physics2D;
+class Camera;
+
+// Whatever draws the world at the end of a frame (the renderer, or nothing headless).
+class FrameSink {
+public:
+    virtual ~FrameSink() = default;
+    virtual void Draw(World& world) = 0;
+};
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    Time time;
+
+    GameObject& Create(std::string name, GameObject* parent = nullptr);
+    // Destroys the object and its children at the end of the frame.
+    void Destroy(GameObject& object);
+
+    // Called once the scene is built: wakes and enables every active component, in the
+    // order the objects were created.
+    void Boot();
+    bool booted() const { return booted_; }
+
+    // One frame of `dt` real seconds, in this order:
+    //  1. queued pointer events go to the topmost touchable UI element;
+    //  2. pending Start calls;
+    //  3. fixed steps: for each whole fixedDeltaTime of scaled time, every FixedUpdate,
+    //     then the physics step, then the trigger contacts and particle collisions found;
+    //  4. every Update;
+    //  5. timed sequences whose wait has run out, and due invocations;
+    //  6. animations and particles advance by scaled time;
+    //  7. every LateUpdate;
+    //  8. the attached renderer draws.
+    void Frame(float dt);
+
+    void QueuePointer(const PointerEvent& event) { pointerQueue_.push_back(event); }
+
+    SequenceScheduler& sequences() { return sequences_; }
+    Physics2D& physics() { return *physics_; }
+
+    // Found by contact detection outside the physics step (particles hitting colliders);
+    // delivered in step 3 of the next frame.
+    void QueueParticleCollision(Component& particles, GameObject& other);
+
+    void AttachRenderer(FrameSink* sink) { renderer_ = sink; }
+    Camera* mainCamera = nullptr;
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+    // For tools and tests only: the game itself never looks objects up by name.
+    GameObject* FindObject(std::string_view name) const;
+
+    // Topmost element under a canvas point that would receive a press, and the
+    // component that would handle it (nullptr when the press would be swallowed or
+    // nothing is there).
+    struct PointerHit {
+        GameObject* element = nullptr;
+        Component* handler = nullptr;
+    };
+    PointerHit HitTest(Vec2 canvasPosition) const;
+
+    // Called by components when their enabled state or their object's activity changes.
+    void OnComponentActing(Component& c, bool acting);
+
+private:
+    friend class GameObject;
+    void Register(Component& c) { components_.push_back(&c); }
+    void DispatchPointer(const PointerEvent& event);
+    void RunStarts();
+    void FixedSteps();
+    void FlushDestroyed();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<PointerEvent> pointerQueue_;
+    struct ParticleHit {
+        Component* particles;
+        GameObject* other;
+    };
+    std::vector<ParticleHit> particleHits_;
+    std::vector<GameObject*> pendingDestroy_;
+    SequenceScheduler sequences_;
+    std::unique_ptr<Physics2D> physics_;
+    FrameSink* renderer_ = nullptr;
+    float fixedAccumulator_ = 0.0f;
+    static constexpr int kSmoothFrames = 5;
+    float recentDeltas_[kSmoothFrames] = {};
+    int recentCount_ = 0;
+    bool booted_ = false;
+
+    // The press in progress: who got it, where it started, and whether it became a drag.
+    Component* pressed_ = nullptr;
+    Component* dragging_ = nullptr;
+    GameObject* pressedElement_ = nullptr;
+    Vec2 pressStart_{0.0f};
+    Vec2 lastPointer_{0.0f};
+};
+
+}  // namespace pt
