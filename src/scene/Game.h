@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Random.h"
+
 namespace pt {
 
 class World;

@@ -1,0 +1,40 @@
+#include "scene/BattleBackdrop.h"
+
+#include "platform/Camera.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "scene/SceneRefs.h"
+
+namespace pt {
+
+namespace {
+// Sorting bands of the world's sprites, back to front.
+constexpr int kSkyOrder = -100;
+constexpr int kPlanetOrder = 0;
+
+SpriteRenderer& MakeSprite(World& world, const char* name, const char* sprite, Vec3 position, Vec2 size, int order) {
+    GameObject& o = world.Create(name);
+    o.transform.localPosition = position;
+    SpriteRenderer& r = o.Add<SpriteRenderer>();
+    r.sprite = sprite;
+    r.size = size;
+    r.sortingOrder = order;
+    return r;
+}
+}  // namespace
+
+void BuildBattleBackdrop(World& world, SceneRefs& refs) {
+    GameObject& cameraObject = world.Create("Main Camera");
+    cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
+    Camera& camera = cameraObject.Add<Camera>();
+    world.mainCamera = &camera;
+    refs.camera = &camera;
+
+    // The sky fills the whole view with a margin for the camera shakes.
+    const float skyHeight = camera.orthographicSize * 2.0f * 1.1f;
+    MakeSprite(world, "Sky", "sky_0", {0, 0, 0}, {skyHeight * Camera::kAspect, skyHeight}, kSkyOrder);
+    MakeSprite(world, "Planet", "planet_main", {0.0f, kPlanet.centerY, 0.0f}, {kPlanet.radius * 2.0f, kPlanet.radius * 2.0f},
+               kPlanetOrder);
+}
+
+}  // namespace pt

@@ -1,0 +1,23 @@
+#pragma once
+// What the scene builder hands back: the components that exist once, for the game's
+// facade and for tools.
+#include <vector>
+
+namespace pt {
+
+class Component;
+class GameObject;
+class LevelManager;
+class MastahAsset;
+class Camera;
+
+struct SceneRefs {
+    MastahAsset* mastah = nullptr;
+    LevelManager* levelManager = nullptr;
+    Camera* camera = nullptr;
+    GameObject* touchArea = nullptr;
+
+    std::vector<Component*> Singletons() const;
+};
+
+}  // namespace pt

@@ -1,0 +1,43 @@
+#pragma once
+// The real game, headless, in a temporary data folder, stepped at 30 frames per second.
+#include <memory>
+
+#include "platform/World.h"
+#include "scene/Game.h"
+#include "support/TempDir.h"
+
+namespace pt::test {
+
+constexpr float kFrameTime = 1.0f / 30.0f;
+
+inline GameOptions HeadlessOptions(const std::filesystem::path& dataDir) {
+    GameOptions o;
+    o.dataDir = dataDir;
+    o.seed = 1;
+    o.adsLoadDelay = 0.0f;
+    return o;
+}
+
+struct TestGame {
+    TempDir dir;
+    std::unique_ptr<Game> game;
+
+    TestGame() { Start(); }
+    void Start(GameOptions options) { game = std::make_unique<Game>(std::move(options)); }
+    void Start() { Start(HeadlessOptions(dir.path())); }
+    // Ends the run the way the app does (to the background first), then starts again.
+    void Restart() {
+        game->Pause(true);
+        game.reset();
+        Start();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) game->Frame(kFrameTime);
+    }
+    template <class T>
+    T& Get(std::string_view typeName) {
+        return *dynamic_cast<T*>(game->FindSingleton(typeName));
+    }
+};
+
+}  // namespace pt::test
