@@ -1,0 +1,74 @@
+#include "platform/audio/ClipLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioTestSignals.h"
+#include "platform/audio/SoundSynth.h"
+
+namespace pt {
+namespace {
+
+// Built once: every case here reads the same clips.
+const ClipLibrary& Library() {
+    static const ClipLibrary library;
+    return library;
+}
+
+// Every clip the game's scene asks for by name.
+const std::vector<std::string> kGameClips = {
+    "normalButtClick", "equip", "unEquip", "upgradingWeap", "resetingGem", "resetGemSuccess",
+    "bottomMenuSkillMaxxed", "additionalCoinAmtFreeGift", "freeGiftMenuSwoosh", "postBattleMenuSwoosh",
+    "topMenuSwoosh", "coinShopSwoosh", "preBattleSwoosh", "postBattleSwoosh", "unlockingWeap",
+    "unlockingWeapSkill", "unlockingBonusSkill", "masteredWeapSkill", "masteredBonusSkill", "weapahnThrow",
+    "enemyHitNormal", "enemyHitCritical", "PreEnemySuccessDeath", "PostEnemySuccessDeath",
+    "PreEnemyFailedDeath", "PostEnemyFailedDeath", "hitMetal", "coinLoot", "coinLoot1", "coinLoot2",
+    "coinLoot3", "coinLoot4", "coinPurchaseSuccess", "fooosh", "musicMenu", "musicFight", "musicBoss"};
+
+TEST(ClipLibraryTest, EveryClipTheGameNamesIsAudibleFiniteAndUnclipped) {
+    for (const std::string& name : kGameClips) {
+        SCOPED_TRACE(name);
+        const AudioClip* clip = Library().Find(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name, name);
+        ASSERT_FALSE(clip->samples.empty());
+        EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(), [](float s) { return std::isfinite(s); }));
+        const float peak = Peak(clip->samples);
+        EXPECT_LE(peak, 0.9f);
+        EXPECT_GT(peak, 0.3f) << "too quiet to hear over the music";
+    }
+    std::vector<std::string> expected = kGameClips;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Library().Names(), expected);
+    EXPECT_EQ(Library().Find("noSuchSound"), nullptr);
+}
+
+TEST(ClipLibraryTest, CoinChimesClimbInTheOrderThePickUpsPlayThem) {
+    const std::vector<std::string> cycle = {"coinLoot1", "coinLoot2", "coinLoot3", "coinLoot4", "coinLoot"};
+    double previousHz = 0.0;
+    for (const std::string& name : cycle) {
+        SCOPED_TRACE(name);
+        const double hz = test::ZeroCrossingHz(Library().Find(name)->samples);
+        EXPECT_GT(hz, previousHz * 1.05) << "each chime a clear step above the last";
+        previousHz = hz;
+    }
+}
+
+TEST(ClipLibraryTest, MusicLoopsLastLongEnoughAndJoinWithoutAClick) {
+    for (const char* name : {"musicMenu", "musicFight", "musicBoss"}) {
+        SCOPED_TRACE(name);
+        const AudioClip& music = *Library().Find(name);
+        EXPECT_GE(music.DurationSeconds(), 8.0);
+        EXPECT_LE(music.DurationSeconds(), 16.0);
+        // Looping jumps from the last sample to the first: both ends must meet.
+        EXPECT_NEAR(music.samples.back(), music.samples.front(), 0.02f);
+        EXPECT_NEAR(music.samples.front(), 0.0f, 0.02f);
+    }
+}
+
+}  // namespace
+}  // namespace pt
