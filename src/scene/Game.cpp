@@ -10,12 +10,14 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/World.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
+#include "scene/sprites/SceneSprites.h"
 
 namespace pt {
 
@@ -37,7 +39,10 @@ struct Game::Services {
         : prefs(o.dataDir / kPrefsFileName), device(DeviceConfigFor(o)), jobs(MakeJobSystem(o.jobBackend)) {
         if (o.realAudio) audio = SdlAudioBackend::Create();
         if (!audio) audio = std::make_unique<RecordingAudioBackend>();
+        audioContext.backend = audio.get();
+        audioContext.library = &clips;
         ads.Configure(o.adsFill, o.adsLoadDelay);
+        AddSceneSprites(sprites);
     }
     static DeviceConfig DeviceConfigFor(const GameOptions& o) {
         DeviceConfig c = DefaultDeviceConfig();
@@ -50,6 +55,7 @@ struct Game::Services {
     SimulatedAdNetwork ads;
     ClipLibrary clips;
     std::unique_ptr<AudioBackend> audio;
+    AudioContext audioContext;
     std::unique_ptr<JobSystem> jobs;
     std::unique_ptr<Random> random;
     SpriteLibrary sprites;
@@ -69,6 +75,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     context.ads = &services_->ads;
     context.random = services_->random.get();
     context.jobs = services_->jobs.get();
+    context.audio = &services_->audioContext;
     context.saveFile = saveFile_;
     scene_ = BuildScene(*world_, context);
     world_->Boot();
