@@ -1,0 +1,120 @@
+#include "render/Atlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+
+#include "platform/SpriteLibrary.h"
+#include "render/SpriteRasterizer.h"
+
+namespace pt {
+
+ShelfPacking PackShelves(const std::vector<PackSize>& sizes, int pageSize, int padding) {
+    std::vector<std::size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a].height > sizes[b].height; });
+
+    ShelfPacking result;
+    result.places.resize(sizes.size());
+    // The page being filled: its shelf's top, the shelf's height and the next free x.
+    int open = -1, shelfY = 0, shelfHeight = 0, cursorX = 0;
+    for (std::size_t i : order) {
+        const int w = sizes[i].width + 2 * padding, h = sizes[i].height + 2 * padding;
+        if (w > pageSize || h > pageSize) {
+            result.places[i] = {static_cast<int>(result.pages.size()), padding, padding};
+            result.pages.push_back({w, h});
+            continue;
+        }
+        if (open >= 0 && cursorX + w > pageSize) {
+            shelfY += shelfHeight;
+            shelfHeight = 0;
+            cursorX = 0;
+        }
+        if (open < 0 || shelfY + h > pageSize) {
+            open = static_cast<int>(result.pages.size());
+            result.pages.push_back({0, 0});
+            shelfY = shelfHeight = cursorX = 0;
+        }
+        result.places[i] = {open, cursorX + padding, shelfY + padding};
+        cursorX += w;
+        shelfHeight = std::max(shelfHeight, h);
+        PackSize& page = result.pages[static_cast<std::size_t>(open)];
+        page.width = std::max(page.width, cursorX);
+        page.height = std::max(page.height, shelfY + shelfHeight);
+    }
+    return result;
+}
+
+namespace {
+// Copies a sprite into the page and repeats its outermost pixels one pixel outwards.
+void Blit(std::vector<std::uint8_t>& page, int pageWidth, const RgbaImage& image, int x0, int y0) {
+    auto at = [&](int x, int y) {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(pageWidth) + static_cast<std::size_t>(x)) * 4;
+    };
+    for (int y = -1; y <= image.height; ++y) {
+        const int sy = std::clamp(y, 0, image.height - 1);
+        for (int x = -1; x <= image.width; ++x) {
+            const int sx = std::clamp(x, 0, image.width - 1);
+            std::memcpy(&page[at(x0 + x, y0 + y)], &image.pixels[image.Offset(sx, sy)], 4);
+        }
+    }
+}
+}  // namespace
+
+Atlas::~Atlas() { Clear(); }
+
+void Atlas::Clear() {
+    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    pages_.clear();
+    sprites_.clear();
+}
+
+void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library) {
+    Clear();
+    const std::vector<SpriteRecipe>& recipes = library.recipes();
+    std::vector<RgbaImage> images;
+    std::vector<PackSize> sizes;
+    images.reserve(recipes.size());
+    for (const SpriteRecipe& r : recipes) {
+        images.push_back(RasterizeSprite(r));
+        sizes.push_back({images.back().width, images.back().height});
+    }
+    const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);
+
+    std::vector<std::vector<std::uint8_t>> pixels(packing.pages.size());
+    for (std::size_t p = 0; p < packing.pages.size(); ++p)
+        pixels[p].assign(static_cast<std::size_t>(packing.pages[p].width) * static_cast<std::size_t>(packing.pages[p].height) * 4, 0);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const PackedRect& at = packing.places[i];
+        Blit(pixels[static_cast<std::size_t>(at.page)], packing.pages[static_cast<std::size_t>(at.page)].width, images[i], at.x, at.y);
+    }
+
+    for (std::size_t p = 0; p < packing.pages.size(); ++p) {
+        const PackSize& size = packing.pages[p];
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+        if (t == nullptr) throw std::runtime_error(std::string("cannot create the sprite atlas: ") + SDL_GetError());
+        SDL_UpdateTexture(t, nullptr, pixels[p].data(), size.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        pages_.push_back(t);
+    }
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        const PackedRect& at = packing.places[i];
+        const auto page = static_cast<std::size_t>(at.page);
+        const TextureRegion region{pages_[page], static_cast<float>(at.x), static_cast<float>(at.y),
+                                   static_cast<float>(images[i].width), static_cast<float>(images[i].height),
+                                   packing.pages[page].width, packing.pages[page].height};
+        sprites_[recipes[i].name] = {region, recipes[i].worldSize, recipes[i].pivot, recipes[i].slice};
+    }
+}
+
+const AtlasSprite* Atlas::Find(std::string_view name) const {
+    const auto it = sprites_.find(std::string(name));
+    return it != sprites_.end() ? &it->second : nullptr;
+}
+
+}  // namespace pt

@@ -1,0 +1,67 @@
+#pragma once
+// Every sprite of the library, drawn once and packed into a few large textures, so a
+// frame switches textures rarely. Sprites are found by name.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/SpriteRecipe.h"
+#include "render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pt {
+
+class SpriteLibrary;
+
+struct PackSize {
+    int width = 0, height = 0;
+};
+struct PackedRect {
+    int page = 0, x = 0, y = 0;
+};
+
+struct ShelfPacking {
+    std::vector<PackedRect> places;  // in the order of the sizes packed
+    std::vector<PackSize> pages;     // each page's used extent
+};
+
+// Shelf packing: boxes, tallest first, fill rows left to right; a full row starts the
+// next one below it, a full page starts a new page. `padding` pixels stay free around
+// each box. A box larger than a page gets a page of its own.
+ShelfPacking PackShelves(const std::vector<PackSize>& sizes, int pageSize, int padding);
+
+struct AtlasSprite {
+    TextureRegion region;  // the sprite's pixels on its page
+    Vec2 worldSize{1.0f};
+    Vec2 pivot{0.5f};
+    SliceBorders slice{};
+};
+
+class Atlas {
+public:
+    Atlas() = default;
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
+    // Rasterises every recipe and uploads the pages; replaces what was there.
+    void Build(SDL_Renderer* renderer, const SpriteLibrary& library);
+    const AtlasSprite* Find(std::string_view name) const;
+    std::size_t pageCount() const { return pages_.size(); }
+
+    static constexpr int kPageSize = 2048;
+    // Free pixels around each sprite; its edge pixels are repeated into the first one so
+    // filtered drawing never picks up a neighbour.
+    static constexpr int kPadding = 2;
+
+private:
+    void Clear();
+    std::vector<SDL_Texture*> pages_;
+    std::unordered_map<std::string, AtlasSprite> sprites_;
+};
+
+}  // namespace pt

@@ -1,0 +1,272 @@
+#include "render/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "render/Atlas.h"
+#include "render/Letterbox.h"
+#include "render/TextCache.h"
+
+namespace pt {
+
+namespace {
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kTwoPi = 6.28318530717959f;
+
+Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+bool IsRootCanvas(const GameObject& o) {
+    const Canvas* c = o.Get<Canvas>();
+    return c != nullptr && ui::RootCanvasOf(o) == c;
+}
+}  // namespace
+
+CanvasPainter::CanvasPainter(Painter& painter, const Atlas& atlas, TextCache& text, const Letterbox& letterbox,
+                             std::function<void(const std::string&)> missingSprite)
+    : painter_(painter), atlas_(atlas), text_(text), letterbox_(letterbox), missingSprite_(std::move(missingSprite)) {}
+
+void CanvasPainter::DrawCanvases(const World& world) {
+    std::vector<std::pair<int, const GameObject*>> roots;
+    for (const auto& o : world.objects())
+        if (IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
+    // Lower sort orders first; among equals, the order the canvases were made in.
+    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, root] : roots)
+        if (ui::IsDrawn(*root)) DrawNode(*root);
+}
+
+void CanvasPainter::DrawNode(const GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (const Canvas* c = object.Get<Canvas>(); c != nullptr && !c->enabled()) return;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            DrawImage(object, *image);
+        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+            DrawText(object, *text);
+    }
+    for (const GameObject* child : object.children()) DrawNode(*child);
+}
+
+CanvasPainter::Placement CanvasPainter::Place(const GameObject& object) {
+    Placement p;
+    p.rect = ui::RectOf(object);
+    const RectTransform* rt = object.rect();
+    p.pivot = p.rect.min + p.rect.size() * (rt != nullptr ? rt->pivot : Vec2(0.5f));
+    // The scale and turn the layout gives the element: its own and those of its parents
+    // up to the root canvas (whose own transform the layout ignores).
+    float degrees = 0.0f;
+    for (const GameObject* o = &object; o != nullptr && !IsRootCanvas(*o); o = o->parent()) {
+        p.scale *= Vec2(o->transform.localScale.x, o->transform.localScale.y);
+        degrees += o->transform.localEulerAngles().z;
+    }
+    p.cosA = std::cos(degrees * kDegreesToRadians);
+    p.sinA = std::sin(degrees * kDegreesToRadians);
+    if (std::abs(p.sinA) < 1e-6f) {
+        p.sinA = 0.0f;
+        p.cosA = p.cosA < 0.0f ? -1.0f : 1.0f;
+    }
+    return p;
+}
+
+CanvasPainter::Placement CanvasPainter::Unturned(const Rect& box) {
+    Placement p;
+    p.rect = box;
+    p.pivot = box.center();
+    return p;
+}
+
+Vec2 CanvasPainter::ToPixel(const Placement& p, Vec2 canvas) const {
+    const Vec2 d = canvas - p.pivot;
+    return letterbox_.CanvasToPixel(p.pivot + Vec2(p.cosA * d.x - p.sinA * d.y, p.sinA * d.x + p.cosA * d.y));
+}
+
+Vec2 CanvasPainter::UvToPixel(const Placement& p, Vec2 uv) const {
+    const Vec2 size = p.rect.size();
+    return ToPixel(p, {p.rect.min.x + uv.x * size.x, p.rect.max.y - uv.y * size.y});
+}
+
+void CanvasPainter::DrawPiece(const TextureRegion& region, const Placement& p, Vec2 a, Vec2 b, Color color) {
+    if (b.x <= a.x || b.y <= a.y) return;
+    if (!p.turned()) {
+        if (region.texture != nullptr)
+            painter_.Blit(region, UvToPixel(p, a), UvToPixel(p, b), color);
+        else
+            painter_.FillRect(UvToPixel(p, a), UvToPixel(p, b), color);
+        return;
+    }
+    painter_.Quad(region, {UvToPixel(p, a), UvToPixel(p, {b.x, a.y}), UvToPixel(p, b), UvToPixel(p, {a.x, b.y})}, color);
+}
+
+void CanvasPainter::DrawImage(const GameObject& object, const Image& image) {
+    Color color = image.color;
+    std::string sprite = image.sprite;
+    if (const Button* button = object.Get<Button>(); button != nullptr && button->isPressed()) {
+        if (!button->pressedSprite.empty() && atlas_.Find(button->pressedSprite) != nullptr)
+            sprite = button->pressedSprite;
+        else
+            color = Shade(color, kPressedShade);
+    }
+    if (color.a <= 0.0f) return;
+    Placement p = Place(object);
+    if (p.rect.size().x <= 0.0f || p.rect.size().y <= 0.0f) return;
+
+    if (sprite.empty()) {
+        DrawFilled(TextureRegion{}, SliceBorders{}, p, image.fill, image.fillAmount, color);
+        return;
+    }
+    const AtlasSprite* found = atlas_.Find(sprite);
+    if (found == nullptr) {
+        missingSprite_(sprite);
+        return;
+    }
+    if (image.preserveAspect) {
+        // The largest box of the sprite's shape that fits, centred.
+        const Vec2 size = p.rect.size();
+        const float aspect = found->region.width / found->region.height;
+        const Vec2 fitted = size.x / size.y > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
+        const Vec2 c = p.rect.center();
+        p.rect = {c - fitted * 0.5f, c + fitted * 0.5f};
+    }
+    DrawFilled(found->region, found->slice, p, image.fill, image.fillAmount, color);
+}
+
+void CanvasPainter::DrawFilled(const TextureRegion& r, const SliceBorders& slice, const Placement& p, Image::Fill fill,
+                               float fillAmount, Color color) {
+    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    switch (fill) {
+        case Image::Fill::Horizontal:
+            DrawPiece(SubRegion(r, {0, 0}, {amount, 1}), p, {0, 0}, {amount, 1}, color);
+            return;
+        case Image::Fill::Vertical:
+            DrawPiece(SubRegion(r, {0, 1 - amount}, {1, 1}), p, {0, 1 - amount}, {1, 1}, color);
+            return;
+        case Image::Fill::Radial:
+            DrawRadial(r, p, amount, color);
+            return;
+        case Image::Fill::None:
+            if (slice.Any() && r.texture != nullptr)
+                DrawSliced(r, slice, p, color);
+            else
+                DrawPiece(r, p, {0, 0}, {1, 1}, color);
+            return;
+    }
+}
+
+void CanvasPainter::DrawSliced(const TextureRegion& region, const SliceBorders& s, const Placement& p, Color color) {
+    const Vec2 size = p.rect.size();
+    // Borders are canvas units at scale 1; a box too small for them shrinks them evenly.
+    Vec2 k = glm::abs(p.scale);
+    const float fitX = s.left + s.right > 0.0f ? size.x / ((s.left + s.right) * k.x) : 1.0f;
+    const float fitY = s.bottom + s.top > 0.0f ? size.y / ((s.bottom + s.top) * k.y) : 1.0f;
+    k *= std::min({1.0f, fitX, fitY});
+    const float W = region.width, H = region.height;
+    // Columns and rows (top first) in the box's uv and in the sprite's.
+    const float boxX[4] = {0.0f, s.left * k.x / size.x, 1.0f - s.right * k.x / size.x, 1.0f};
+    const float boxY[4] = {0.0f, s.top * k.y / size.y, 1.0f - s.bottom * k.y / size.y, 1.0f};
+    const float texX[4] = {0.0f, s.left / W, 1.0f - s.right / W, 1.0f};
+    const float texY[4] = {0.0f, s.top / H, 1.0f - s.bottom / H, 1.0f};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            DrawPiece(SubRegion(region, {texX[col], texY[row]}, {texX[col + 1], texY[row + 1]}), p,
+                      {boxX[col], boxY[row]}, {boxX[col + 1], boxY[row + 1]}, color);
+}
+
+void CanvasPainter::DrawRadial(const TextureRegion& region, const Placement& p, float amount, Color color) {
+    if (amount <= 0.0f) return;
+    if (amount >= 1.0f) {
+        DrawPiece(region, p, {0, 0}, {1, 1}, color);
+        return;
+    }
+    // Clockwise from straight up: the rectangle's edge point at each angle (in uv, y down),
+    // with the corners the sweep passes.
+    const Vec2 size = p.rect.size();
+    auto edgeAt = [&](float angle) {
+        const Vec2 d(std::sin(angle) * size.y, -std::cos(angle) * size.x);  // toward the edge in aspect-corrected uv
+        const float t = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
+        return Vec2(0.5f) + d * t;
+    };
+    const float corner = std::atan2(size.x, size.y);
+    const float corners[4] = {corner, kTwoPi * 0.5f - corner, kTwoPi * 0.5f + corner, kTwoPi - corner};
+    const float end = amount * kTwoPi;
+    std::vector<PaintVertex> fan;
+    auto add = [&](Vec2 uv) { fan.push_back({UvToPixel(p, uv), uv, color}); };
+    add({0.5f, 0.5f});
+    add(edgeAt(0.0f));
+    for (float c : corners)
+        if (c < end) add(edgeAt(c));
+    add(edgeAt(end));
+    painter_.Fan(region, fan);
+}
+
+void CanvasPainter::DrawText(const GameObject& object, const Text& text) {
+    if (text.text.empty() || text.color.a <= 0.0f) return;
+    const Placement p = Place(object);
+    const Color top = text.gradient ? Tint(text.gradientTop, text.color) : text.color;
+    const Color bottom = text.gradient ? Tint(text.gradientBottom, text.color) : text.color;
+    const int align = text.align == Text::Align::Left ? -1 : text.align == Text::Align::Right ? 1 : 0;
+    DrawString(p, text.text, text.fontSize, text.bold, align, top, bottom, text.outline,
+               {text.outlineColor.r, text.outlineColor.g, text.outlineColor.b, text.outlineColor.a * text.color.a});
+}
+
+void CanvasPainter::DrawString(const Placement& p, const std::string& string, float fontSize, bool bold, int align,
+                               Color top, Color bottom, float outline, Color outlineColor) {
+    if (p.scale.x == 0.0f || p.scale.y == 0.0f) return;
+    // Baked at the element's unscaled size: an animated scale stretches the texture
+    // instead of baking a new one every frame.
+    const float perUnit = letterbox_.canvasScale();
+    TextStyle style;
+    style.pixelSize = static_cast<int>(std::lround(fontSize * perUnit));
+    style.bold = bold;
+    style.outlinePixels = outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * perUnit))) : 0;
+    style.wrapWidth = static_cast<int>(p.rect.size().x / std::abs(p.scale.x) * perUnit);
+    style.align = align;
+    const BakedText* baked = text_.Get(string, style);
+    if (baked == nullptr) return;
+
+    // The string's box in canvas units, placed in the element's rectangle.
+    const Vec2 k = glm::abs(p.scale) / perUnit;
+    const Vec2 size(baked->fill.width * k.x, baked->fill.height * k.y);
+    const float x = align < 0 ? p.rect.min.x : align > 0 ? p.rect.max.x - size.x : p.rect.center().x - size.x * 0.5f;
+    const float y = p.rect.center().y + size.y * 0.5f;  // top edge
+    auto corners = [&](Vec2 topLeft, Vec2 extent) {
+        return std::array<Vec2, 4>{ToPixel(p, topLeft), ToPixel(p, topLeft + Vec2(extent.x, 0)),
+                                   ToPixel(p, topLeft + Vec2(extent.x, -extent.y)), ToPixel(p, topLeft + Vec2(0, -extent.y))};
+    };
+    if (baked->outline.texture != nullptr) {
+        const Vec2 grow = static_cast<float>(style.outlinePixels) * k;
+        const Vec2 extent(baked->outline.width * k.x, baked->outline.height * k.y);
+        painter_.Quad(baked->outline, corners({x - grow.x, y + grow.y}, extent), outlineColor);
+    }
+    if (top == bottom && !p.turned())
+        painter_.Blit(baked->fill, ToPixel(p, {x, y}), ToPixel(p, {x + size.x, y - size.y}), top);
+    else
+        painter_.Quad(baked->fill, corners({x, y}, size), {top, top, bottom, bottom});
+}
+
+void CanvasPainter::FillBox(const Rect& box, Color color) {
+    painter_.FillRect(letterbox_.CanvasToPixel({box.min.x, box.max.y}), letterbox_.CanvasToPixel({box.max.x, box.min.y}), color);
+}
+
+bool CanvasPainter::DrawSprite(const std::string& sprite, const Rect& box, Color color) {
+    const AtlasSprite* found = atlas_.Find(sprite);
+    if (found == nullptr) return false;
+    DrawFilled(found->region, found->slice, Unturned(box), Image::Fill::None, 1.0f, color);
+    return true;
+}
+
+void CanvasPainter::DrawLabel(const Rect& box, const std::string& text, float fontSize, Color color, int align, float outline) {
+    DrawString(Unturned(box), text, fontSize, true, align, color, color, outline, {0.0f, 0.0f, 0.0f, 0.6f * color.a});
+}
+
+}  // namespace pt

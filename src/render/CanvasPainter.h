@@ -1,0 +1,78 @@
+#pragma once
+// Draws the UI: root canvases in sort order, each depth-first in hierarchy order
+// (children over their parent, later siblings over earlier ones), skipping whatever is
+// hidden. Also the small set of canvas-unit drawing calls the ad overlay is made of.
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/RectTransform.h"
+#include "platform/SpriteRecipe.h"
+#include "platform/ui/Image.h"
+#include "render/Painter.h"
+
+namespace pt {
+
+class Atlas;
+class GameObject;
+class Letterbox;
+class Text;
+class TextCache;
+class World;
+
+class CanvasPainter {
+public:
+    // `missingSprite` hears of each sprite name the atlas does not have.
+    CanvasPainter(Painter& painter, const Atlas& atlas, TextCache& text, const Letterbox& letterbox,
+                  std::function<void(const std::string&)> missingSprite);
+
+    void DrawCanvases(const World& world);
+
+    // Canvas-unit drawing for overlays.
+    void FillBox(const Rect& box, Color color);
+    // False when the atlas has no sprite of that name (nothing is drawn).
+    bool DrawSprite(const std::string& sprite, const Rect& box, Color color);
+    // One line (or a few) centred vertically in `box`; align -1 left, 0 centre, 1 right.
+    void DrawLabel(const Rect& box, const std::string& text, float fontSize, Color color, int align = 0,
+                   float outline = 0.0f);
+
+    // Image colour while its button is held and it has no pressed face of its own.
+    static constexpr float kPressedShade = 0.78f;
+
+private:
+    // An element's rectangle, turned about its pivot by its own and its parents' rotation.
+    struct Placement {
+        Rect rect;
+        Vec2 pivot{0.0f};
+        Vec2 scale{1.0f};
+        float cosA = 1.0f, sinA = 0.0f;
+        bool turned() const { return sinA != 0.0f || cosA != 1.0f; }
+    };
+    static Placement Place(const GameObject& object);
+    static Placement Unturned(const Rect& box);
+    // A canvas point of the element (before its rotation) in output pixels.
+    Vec2 ToPixel(const Placement& p, Vec2 canvas) const;
+    // A point of the element's rectangle given as 0..1 from its top-left corner.
+    Vec2 UvToPixel(const Placement& p, Vec2 uv) const;
+
+    void DrawNode(const GameObject& object);
+    void DrawImage(const GameObject& object, const Image& image);
+    void DrawText(const GameObject& object, const Text& text);
+    // A sprite region (or, without a texture, the plain colour) filled into the element.
+    void DrawFilled(const TextureRegion& region, const SliceBorders& slice, const Placement& p, Image::Fill fill,
+                    float fillAmount, Color color);
+    // The part `region` of a sprite drawn into the part a..b (uv of the rectangle).
+    void DrawPiece(const TextureRegion& region, const Placement& p, Vec2 a, Vec2 b, Color color);
+    void DrawSliced(const TextureRegion& region, const SliceBorders& slice, const Placement& p, Color color);
+    void DrawRadial(const TextureRegion& region, const Placement& p, float amount, Color color);
+    void DrawString(const Placement& p, const std::string& text, float fontSize, bool bold, int align, Color top,
+                    Color bottom, float outline, Color outlineColor);
+
+    Painter& painter_;
+    const Atlas& atlas_;
+    TextCache& text_;
+    const Letterbox& letterbox_;
+    std::function<void(const std::string&)> missingSprite_;
+};
+
+}  // namespace pt

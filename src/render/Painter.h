@@ -1,0 +1,51 @@
+#pragma once
+// The few drawing calls the renderer is made of, on an SDL renderer: textured quads with
+// per-corner colours, fans of triangles, plain rectangles. Positions are output pixels.
+#include <array>
+#include <vector>
+
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pt {
+
+// A texture and the pixel rectangle of it to draw.
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+    int textureWidth = 1, textureHeight = 1;
+};
+
+// The part uv0..uv1 (0..1 across, y down) of a region.
+TextureRegion SubRegion(const TextureRegion& region, Vec2 uv0, Vec2 uv1);
+
+struct PaintVertex {
+    Vec2 position{0.0f};  // output pixels
+    Vec2 uv{0.0f};        // 0..1 across the region
+    Color color = kWhite;
+};
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // Corners in order: top-left, top-right, bottom-right, bottom-left of the region.
+    void Quad(const TextureRegion& region, const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors);
+    void Quad(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color color) {
+        Quad(region, corners, {color, color, color, color});
+    }
+    // A region into an axis-aligned output rectangle (the fast path of every renderer).
+    void Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, Color color);
+    // Triangles fanned around the first vertex; a null region texture fills with colour only.
+    void Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices);
+    void FillRect(Vec2 topLeft, Vec2 bottomRight, Color color);
+
+private:
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace pt

@@ -1,0 +1,91 @@
+#pragma once
+// Draws a world with SDL2 at the end of each frame: the camera's sky colour in the 9:16
+// portrait frame (black bars around it in any other window shape), the world's sprites
+// by sorting order, the particles, the root canvases by sort order, and the house ads
+// over everything. Game code never sees SDL: only this class and the app do.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/World.h"
+#include "render/AdOverlay.h"
+#include "render/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace pt {
+
+class Atlas;
+class TextCache;
+class SpriteLibrary;
+class SimulatedAdNetwork;
+
+struct RendererOptions {
+    int width = 450;   // window size in screen pixels (portrait)
+    int height = 800;
+    // The software renderer: no OpenGL, a far smaller process; otherwise accelerated where
+    // the machine has it (falling back to software).
+    bool software = false;
+};
+
+class Renderer : public FrameSink {
+public:
+    // A resizable "Planet Toss" window. Throws std::runtime_error when SDL cannot open one.
+    static std::unique_ptr<Renderer> CreateWindowed(const RendererOptions& options);
+    // Draws into memory, with no display needed (for screenshots, tests and benchmarks).
+    // Throws std::runtime_error when SDL cannot make a renderer.
+    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, bool software);
+
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer() override;
+
+    // Draws every recipe into the sprite atlas (replacing the previous one).
+    void SetSprites(const SpriteLibrary& library);
+    void Draw(World& world) override;
+    // Writes the last drawn frame; false (with the reason on stderr) when it cannot.
+    bool SavePng(const std::filesystem::path& file);
+
+    // Window pixels (mouse positions) to canvas units and back, through the letterbox.
+    Vec2 WindowToCanvas(int px, int py) const;
+    Vec2 CanvasToWindow(Vec2 canvas) const;
+
+    // The house ads to draw over the game (nullptr: none).
+    void SetAdNetwork(const SimulatedAdNetwork* ads) { ads_ = ads; }
+    // What a press at a canvas point lands on in the house ads; None lets it through to the game.
+    AdTarget AdOverlayHit(Vec2 canvas) const;
+
+    SDL_Window* window() const { return window_; }
+    bool software() const { return software_; }
+    // Texts baked and kept at the moment.
+    std::size_t cachedTexts() const;
+
+private:
+    Renderer() = default;
+    void Init(bool needsFrameTexture);
+    Letterbox WindowLetterbox() const;
+    void DrawWorldSprites(World& world, Vec2 cameraCenter, float orthographicSize);
+    void DrawParticles(World& world, Vec2 cameraCenter, float orthographicSize);
+    void WarnMissingSprite(const std::string& name);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the offscreen software renderer's frame
+    SDL_Texture* frame_ = nullptr;    // an accelerated renderer's frame, kept for SavePng
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool useFrameTexture_ = false;
+    bool software_ = false;
+    bool ownsVideo_ = false;
+    Letterbox letterbox_;
+    std::unique_ptr<Atlas> atlas_;
+    std::unique_ptr<TextCache> text_;
+    const SimulatedAdNetwork* ads_ = nullptr;
+    std::vector<std::string> warned_;
+};
+
+}  // namespace pt

@@ -1,0 +1,291 @@
+#include "render/SpriteRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace pt {
+
+namespace {
+
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+// Premultiplied colour while compositing.
+struct Premul {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+Premul Premultiply(Color c, float alpha) {
+    const float a = c.a * alpha;
+    return {c.r * a, c.g * a, c.b * a, a};
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + ab * t));
+}
+
+float EllipseDistance(Vec2 q, Vec2 r) {
+    if (r.x == r.y) return glm::length(q) - r.x;
+    // A first-order estimate, exact on the axes and close enough for edge coverage.
+    const float k0 = glm::length(q / r);
+    const float k1 = glm::length(q / (r * r));
+    if (k1 <= 0.0f) return -std::min(r.x, r.y);
+    return k0 * (k0 - 1.0f) / k1;
+}
+
+// Distance to a ray from the origin along unit direction u.
+float RayDistance(Vec2 q, Vec2 u) { return glm::dot(q, u) > 0.0f ? std::abs(Cross(q, u)) : glm::length(q); }
+
+float ArcDistance(const Shape& s, Vec2 q) {
+    const float mid = (s.innerRadius + s.outerRadius) * 0.5f;
+    const float half = (s.outerRadius - s.innerRadius) * 0.5f;
+    const float ring = std::abs(glm::length(q) - mid) - half;
+    const float span = s.endDegrees - s.startDegrees;
+    if (span >= 360.0f) return ring;
+    if (span <= 0.0f) return std::max(ring, 1.0f);
+    const float angle = std::atan2(q.y, q.x) / kDegreesToRadians;
+    const float rel = std::fmod(angle - s.startDegrees + 720.0f, 360.0f);
+    const float a0 = s.startDegrees * kDegreesToRadians, a1 = s.endDegrees * kDegreesToRadians;
+    const float edge = std::min(RayDistance(q, {std::cos(a0), std::sin(a0)}), RayDistance(q, {std::cos(a1), std::sin(a1)}));
+    const float wedge = rel <= span ? -edge : edge;
+    return std::max(ring, wedge);
+}
+
+float RoundedRectDistance(Vec2 q, Vec2 half, float radius) {
+    const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+    const Vec2 d = glm::abs(q) - (half - Vec2(r));
+    return glm::length(glm::max(d, Vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) - r;
+}
+
+float PolygonDistance(const std::vector<Vec2>& v, Vec2 p) {
+    if (v.size() < 3) return 1e9f;
+    float best = 1e30f;
+    bool inside = false;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        best = std::min(best, SegmentDistance(p, v[j], v[i]));
+        // Even-odd crossing test along +x.
+        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    }
+    return inside ? -best : best;
+}
+
+// Signed distance from a point in the shape's own coordinates to its edge (negative inside).
+float Distance(const Shape& s, Vec2 p) {
+    switch (s.kind) {
+        case Shape::Kind::Ellipse:
+            return EllipseDistance(p - s.center, s.radii);
+        case Shape::Kind::Ring:
+            return std::abs(glm::length(p - s.center) - (s.innerRadius + s.outerRadius) * 0.5f) -
+                   (s.outerRadius - s.innerRadius) * 0.5f;
+        case Shape::Kind::Arc:
+            return ArcDistance(s, p - s.center);
+        case Shape::Kind::Polygon:
+            return PolygonDistance(s.points, p);
+        case Shape::Kind::RoundedRect:
+            return RoundedRectDistance(p - s.center, s.radii, s.cornerRadius);
+        case Shape::Kind::Capsule:
+            return SegmentDistance(p, s.from, s.to) - s.halfThickness;
+    }
+    return 1e9f;
+}
+
+struct Box {
+    Vec2 lo{1e30f}, hi{-1e30f};
+    void Add(Vec2 p) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+};
+
+Box LocalBounds(const Shape& s) {
+    Box b;
+    switch (s.kind) {
+        case Shape::Kind::Ellipse:
+        case Shape::Kind::RoundedRect:
+            b.Add(s.center - s.radii);
+            b.Add(s.center + s.radii);
+            break;
+        case Shape::Kind::Ring:
+        case Shape::Kind::Arc:
+            b.Add(s.center - Vec2(s.outerRadius));
+            b.Add(s.center + Vec2(s.outerRadius));
+            break;
+        case Shape::Kind::Polygon:
+            for (const Vec2& p : s.points) b.Add(p);
+            break;
+        case Shape::Kind::Capsule:
+            b.Add(glm::min(s.from, s.to) - Vec2(s.halfThickness));
+            b.Add(glm::max(s.from, s.to) + Vec2(s.halfThickness));
+            break;
+    }
+    return b;
+}
+
+Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color SampleStops(const std::vector<ColorStop>& stops, float t) {
+    if (stops.empty()) return kWhite;
+    if (t <= stops.front().at) return stops.front().color;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].at) {
+            const float span = stops[i].at - stops[i - 1].at;
+            return Lerp(stops[i - 1].color, stops[i].color, span > 0.0f ? (t - stops[i - 1].at) / span : 1.0f);
+        }
+    }
+    return stops.back().color;
+}
+
+Color SamplePaint(const Paint& paint, Vec2 p) {
+    switch (paint.kind) {
+        case Paint::Kind::Solid:
+            return paint.stops.empty() ? kWhite : paint.stops.front().color;
+        case Paint::Kind::Linear: {
+            const Vec2 axis = paint.to - paint.from;
+            const float len2 = glm::dot(axis, axis);
+            return SampleStops(paint.stops, len2 > 0.0f ? glm::dot(p - paint.from, axis) / len2 : 0.0f);
+        }
+        case Paint::Kind::Radial:
+            return SampleStops(paint.stops, paint.radius > 0.0f ? glm::length(p - paint.from) / paint.radius : 0.0f);
+    }
+    return kWhite;
+}
+
+// Coverage of a pixel by the inside of an edge at signed distance d (pixels): a one-pixel
+// ramp, widened and smoothed for blurred shapes.
+float Coverage(float d, float blur) {
+    const float t = std::clamp(0.5f - d / (1.0f + blur), 0.0f, 1.0f);
+    return blur > 0.0f ? t * t * (3.0f - 2.0f * t) : t;
+}
+
+// Maps sprite-box points into the shape's own coordinates and back.
+struct Placement {
+    Vec2 origin, offset, scale;
+    float cosA, sinA;
+    explicit Placement(const Shape& s)
+        : origin(s.origin), offset(s.offset), scale(s.scale),
+          cosA(std::cos(s.rotationDegrees * kDegreesToRadians)), sinA(std::sin(s.rotationDegrees * kDegreesToRadians)) {}
+    Vec2 ToSprite(Vec2 local) const {
+        const Vec2 q = (local - origin) * scale;
+        return origin + offset + Vec2(cosA * q.x - sinA * q.y, sinA * q.x + cosA * q.y);
+    }
+    Vec2 ToLocal(Vec2 sprite) const {
+        const Vec2 q = sprite - origin - offset;
+        const Vec2 unrotated(cosA * q.x + sinA * q.y, -sinA * q.x + cosA * q.y);
+        return origin + unrotated / scale;
+    }
+    // Local distances times this are (about) sprite pixels.
+    float DistanceScale() const { return std::min(std::abs(scale.x), std::abs(scale.y)); }
+};
+
+void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape& s) {
+    if (s.scale.x == 0.0f || s.scale.y == 0.0f) return;
+    const Placement place(s);
+    const float toPixels = place.DistanceScale();
+    const float halfStroke = s.strokeWidth * 0.5f;
+
+    // Pixel rows and columns the shape can touch.
+    const Box local = LocalBounds(s);
+    const float margin = (halfStroke + s.blur + 2.0f) / toPixels;
+    Box sprite;
+    for (Vec2 corner : {Vec2(local.lo.x, local.lo.y), Vec2(local.hi.x, local.lo.y), Vec2(local.lo.x, local.hi.y),
+                        Vec2(local.hi.x, local.hi.y)}) {
+        sprite.Add(place.ToSprite(corner + glm::sign(corner - (local.lo + local.hi) * 0.5f) * margin));
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(sprite.lo.x)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(sprite.hi.x)));
+    const int yUp0 = std::max(0, static_cast<int>(std::floor(sprite.lo.y)));
+    const int yUp1 = std::min(height, static_cast<int>(std::ceil(sprite.hi.y)));
+
+    for (int yUp = yUp0; yUp < yUp1; ++yUp) {
+        const int row = height - 1 - yUp;
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 p = place.ToLocal(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(yUp) + 0.5f));
+            const float d = Distance(s, p) * toPixels;
+            const float fillCover = s.filled ? Coverage(d, s.blur) : 0.0f;
+            const float strokeCover = s.strokeWidth > 0.0f ? Coverage(std::abs(d) - halfStroke, s.blur) : 0.0f;
+            if (fillCover <= 0.0f && strokeCover <= 0.0f) continue;
+
+            Premul src = fillCover > 0.0f ? Premultiply(SamplePaint(s.fill, p), fillCover * s.opacity) : Premul{};
+            if (strokeCover > 0.0f) {
+                const Premul stroke = Premultiply(s.strokeColor, strokeCover * s.opacity);
+                const float keep = 1.0f - stroke.a;
+                src = {stroke.r + src.r * keep, stroke.g + src.g * keep, stroke.b + src.b * keep, stroke.a + src.a * keep};
+            }
+
+            Premul& dst = canvas[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            const float keep = 1.0f - src.a;
+            switch (s.blend) {
+                case Blend::Over:
+                    dst = {src.r + dst.r * keep, src.g + dst.g * keep, src.b + dst.b * keep, src.a + dst.a * keep};
+                    break;
+                case Blend::Atop:
+                    dst = {src.r * dst.a + dst.r * keep, src.g * dst.a + dst.g * keep, src.b * dst.a + dst.b * keep, dst.a};
+                    break;
+                case Blend::Erase:
+                    dst = {dst.r * keep, dst.g * keep, dst.b * keep, dst.a * keep};
+                    break;
+            }
+        }
+    }
+}
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
+    const int w = std::max(recipe.width, 1), h = std::max(recipe.height, 1);
+    std::vector<Premul> canvas(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (const Shape& s : recipe.shapes) PaintShape(canvas, w, h, s);
+
+    RgbaImage image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(canvas.size() * 4, 0);
+    for (std::size_t i = 0; i < canvas.size(); ++i) {
+        const Premul& c = canvas[i];
+        if (c.a <= 0.0f) continue;
+        image.pixels[i * 4 + 0] = ToByte(c.r / c.a);
+        image.pixels[i * 4 + 1] = ToByte(c.g / c.a);
+        image.pixels[i * 4 + 2] = ToByte(c.b / c.a);
+        image.pixels[i * 4 + 3] = ToByte(c.a);
+    }
+
+    // Transparent pixels take the alpha-weighted colour of their neighbours.
+    const std::vector<std::uint8_t> src = image.pixels;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t o = image.Offset(x, y);
+            if (src[o + 3] != 0) continue;
+            float r = 0, g = 0, b = 0, weight = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const std::size_t n = image.Offset(nx, ny);
+                    const float a = static_cast<float>(src[n + 3]);
+                    r += static_cast<float>(src[n]) * a;
+                    g += static_cast<float>(src[n + 1]) * a;
+                    b += static_cast<float>(src[n + 2]) * a;
+                    weight += a;
+                }
+            }
+            if (weight <= 0.0f) continue;
+            image.pixels[o + 0] = ToByte(r / weight / 255.0f);
+            image.pixels[o + 1] = ToByte(g / weight / 255.0f);
+            image.pixels[o + 2] = ToByte(b / weight / 255.0f);
+        }
+    }
+    return image;
+}
+
+}  // namespace pt

@@ -1,0 +1,135 @@
+#include "render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+namespace pt {
+
+namespace {
+// fontconfig's answer for a pattern, or the file Debian's fonts-dejavu-core installs.
+std::string FindFont(const char* pattern, const char* debianPath) {
+    std::string found;
+    const std::string command = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) found += buffer;
+        pclose(pipe);
+    }
+    std::error_code error;
+    // fontconfig falls back to any font it has; only DejaVu has the look the art is made for.
+    if (!found.empty() && std::filesystem::exists(found, error) && found.find("DejaVu") != std::string::npos) return found;
+    if (std::filesystem::exists(debianPath, error)) return debianPath;
+    return {};
+}
+}  // namespace
+
+std::size_t TextCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<std::string>{}(k.text);
+    for (int v : {k.pixelSize, k.bold, k.outline, k.wrap, k.align}) h = h * 1000003u ^ std::hash<int>{}(v);
+    return h;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // SDL2_ttf counts its users: every cache initialises it and quits it once.
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "planet-toss: no text: %s\n", TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    fontPaths_[0] = FindFont("DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    fontPaths_[1] = FindFont("DejaVu Sans:bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    if (fontPaths_[0].empty()) fontPaths_[0] = fontPaths_[1];
+    if (fontPaths_[1].empty()) fontPaths_[1] = fontPaths_[0];
+    if (fontPaths_[0].empty()) std::fprintf(stderr, "planet-toss: no text: DejaVu Sans is not installed (fonts-dejavu-core)\n");
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_) Free(e);
+    for (auto& [key, font] : fonts_)
+        if (font != nullptr) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) {
+    const auto key = std::make_tuple(bold, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontPaths_[bold ? 1 : 0].c_str(), pixelSize);
+    if (font != nullptr) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap, int align) {
+    if (font == nullptr) return {};
+    constexpr SDL_Color kWhiteText{255, 255, 255, 255};
+    TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    // Wrapping with a width of 0 breaks lines at newlines only.
+    const bool multiline = wrap > 0 || text.find('\n') != std::string::npos;
+    SDL_Surface* surface = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhiteText, static_cast<Uint32>(wrap))
+                                     : TTF_RenderUTF8_Blended(font, text.c_str(), kWhiteText);
+    if (surface == nullptr) return {};
+    TextureRegion region;
+    region.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    region.width = static_cast<float>(surface->w);
+    region.height = static_cast<float>(surface->h);
+    region.textureWidth = surface->w;
+    region.textureHeight = surface->h;
+    SDL_FreeSurface(surface);
+    if (region.texture != nullptr) {
+        SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeLinear);
+    }
+    return region;
+}
+
+const BakedText* TextCache::Get(const std::string& text, const TextStyle& style) {
+    if (text.empty() || !available() || style.pixelSize <= 0) return nullptr;
+    TTF_Font* font = Font(style.bold, style.pixelSize, 0);
+    if (font == nullptr) return nullptr;
+
+    // Only text with room to break wraps; a single word overflows its box instead.
+    int wrap = 0;
+    if (style.wrapWidth > 0 && text.find(' ') != std::string::npos) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > style.wrapWidth) wrap = style.wrapWidth;
+    }
+    Key key{text, style.pixelSize, style.bold ? 1 : 0, style.outlinePixels, wrap, style.align};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Entry e;
+        e.baked.fill = Bake(font, text, wrap, style.align);
+        if (style.outlinePixels > 0)
+            e.baked.outline = Bake(Font(style.bold, style.pixelSize, style.outlinePixels), text,
+                                   wrap > 0 ? wrap + 2 * style.outlinePixels : 0, style.align);
+        it = entries_.emplace(std::move(key), e).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.baked.fill.texture != nullptr ? &it->second.baked : nullptr;
+}
+
+void TextCache::Free(Entry& e) {
+    if (e.baked.fill.texture != nullptr) SDL_DestroyTexture(e.baked.fill.texture);
+    if (e.baked.outline.texture != nullptr) SDL_DestroyTexture(e.baked.outline.texture);
+    e.baked = {};
+}
+
+void TextCache::EndFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            Free(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace pt

@@ -1,0 +1,75 @@
+#pragma once
+// Strings drawn once with SDL2_ttf (white, so any colour or gradient can tint them) and
+// kept as textures while they are on screen: a frame redraws only text that changed.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "render/Painter.h"
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace pt {
+
+struct TextStyle {
+    int pixelSize = 16;
+    bool bold = true;
+    int outlinePixels = 0;
+    // Text with spaces wider than this wraps onto more lines (0: never).
+    int wrapWidth = 0;
+    // Alignment of wrapped lines: -1 left, 0 centre, 1 right.
+    int align = 0;
+};
+
+struct BakedText {
+    TextureRegion fill;
+    TextureRegion outline;  // empty without an outline; larger by the outline on each side
+};
+
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    ~TextCache();
+
+    // False when no font could be found: texts are then not drawn.
+    bool available() const { return !fontPaths_[0].empty(); }
+    // The baked string (made now if it is new), or nullptr for an empty string.
+    const BakedText* Get(const std::string& text, const TextStyle& style);
+    // Ends a frame: drops texts not used for a while.
+    void EndFrame();
+    std::size_t size() const { return entries_.size(); }
+
+    // Frames a text may go unused before its textures are freed.
+    static constexpr std::int64_t kKeepFrames = 90;
+
+private:
+    struct Key {
+        std::string text;
+        int pixelSize, bold, outline, wrap, align;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        BakedText baked;
+        std::int64_t lastUsed = 0;
+    };
+    TTF_Font* Font(bool bold, int pixelSize, int outline);
+    TextureRegion Bake(TTF_Font* font, const std::string& text, int wrap, int align);
+    void Free(Entry& e);
+
+    SDL_Renderer* renderer_;
+    std::string fontPaths_[2];  // regular, bold
+    std::map<std::tuple<bool, int, int>, TTF_Font*> fonts_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::int64_t frame_ = 0;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace pt

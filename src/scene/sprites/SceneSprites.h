@@ -1,0 +1,21 @@
+#pragma once
+// Every sprite recipe the scene names, by area. The art is one flat, bright look on a
+// dark space sky; each area's file keeps its palette next to its shapes.
+namespace pt {
+
+class SpriteLibrary;
+
+void AddSceneSprites(SpriteLibrary& library);
+
+// sky_0..sky_2 (full-screen backdrops) and fx_twinkle (a twinkling star).
+void AddSkySprites(SpriteLibrary& library);
+// planet_main (the ground the hero walks on) and planet_atmosphere (its glow, drawn behind).
+void AddPlanetSprites(SpriteLibrary& library);
+// The top bar: ui_pill, ui_coin, ui_gem, ui_stage_bar, ui_stage_current, ui_stage_next.
+void AddTopBarSprites(SpriteLibrary& library);
+// ui_panel and the button faces ui_button_<colour>[_pressed] (green, blue, orange, red).
+void AddPanelSprites(SpriteLibrary& library);
+// logo_emblem (splash and house ads), ui_hand (tutorial pointer), ad_badge and ad_close.
+void AddBrandSprites(SpriteLibrary& library);
+
+}  // namespace pt
