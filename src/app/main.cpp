@@ -1,8 +1,66 @@
-#include "platform/World.h"
+// planet-toss: the game in a window, or headless, as a screenshot, or driven over JSON
+// lines (see --help).
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <utility>
 
-int main() {
-    pt::World world;
-    world.Boot();
-    world.Frame(1.0f / 30.0f);
+#include "app/AutomationConsole.h"
+#include "app/CommandLine.h"
+#include "app/GameConsoleTarget.h"
+#include "app/HeadlessRunner.h"
+#include "app/ScreenshotRunner.h"
+#include "app/WindowRunner.h"
+#include "platform/World.h"
+#include "scene/Game.h"
+
+namespace {
+
+// The rate the game asks for when it asks for none.
+constexpr int kFallbackFrameRate = 30;
+
+int FrameRate(pt::Game& game, std::optional<int> fps) {
+    if (fps) return *fps;
+    const int asked = game.world().time.targetFrameRate;
+    return asked > 0 ? asked : kFallbackFrameRate;
+}
+
+int Play(const pt::LaunchOptions& o) {
+    pt::GameOptions options;
+    options.dataDir = o.dataDir;
+    options.region = o.region;
+    options.seed = o.seed;
+    options.realAudio = o.mode == pt::RunMode::Window;
+    pt::Game game(std::move(options));
+    const int fps = FrameRate(game, o.fps);
+    const float frameDt = 1.0f / static_cast<float>(fps);
+    const bool software = o.renderer == pt::RendererChoice::Software;
+    switch (o.mode) {
+        case pt::RunMode::Window:
+            return pt::WindowRunner(game, fps, software).Run();
+        case pt::RunMode::Headless:
+            return pt::HeadlessRunner(game, frameDt).Run(o.frames, std::cout);
+        case pt::RunMode::Screenshot:
+            return pt::ScreenshotRunner(game, frameDt, software).Run(o.frames, o.screenshotFile);
+        case pt::RunMode::Automation: {
+            pt::GameConsoleTarget target(game, software);
+            pt::AutomationConsole console(target, frameDt);
+            console.Run(std::cin, std::cout);
+            return 0;
+        }
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const pt::CommandLineResult parsed = pt::CommandLine::Parse(argc, argv, std::cout, std::cerr);
+    if (!parsed.options) return parsed.exitCode;
+    try {
+        return Play(*parsed.options);
+    } catch (const std::exception& e) {
+        std::cerr << "planet-toss: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -1,0 +1,78 @@
+#pragma once
+// Drives the game over JSON lines: one request per line in, one reply per line out, for
+// black-box tests and tools. Every request gets a reply; a request that cannot be done
+// (bad JSON, a wrong type, an unknown op or path, a hidden or covered button) gets
+// {"ok":false,"error":"..."} and the console goes on.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/PointerReach.h"
+#include "platform/Math.h"
+
+namespace pt {
+
+class Component;
+class ConsoleTarget;
+class GameObject;
+
+class AutomationConsole {
+public:
+    // `frameDt`: the frame time of steps that give none, and of the frame each click,
+    // press, release and touch runs so the game handles it.
+    AutomationConsole(ConsoleTarget& target, float frameDt);
+
+    // One request line in, one reply line out (no newline).
+    std::string Handle(std::string_view line);
+
+    // Answers requests until quit, or until the input ends (which counts as quit: the
+    // app goes to the background first). Each reply is flushed as it is written.
+    void Run(std::istream& in, std::ostream& out);
+
+    bool quitRequested() const { return quit_; }
+
+private:
+    using Reply = nlohmann::json;
+    using Request = nlohmann::json;
+
+    Reply Step(const Request& r);
+    Reply Click(const Request& r);
+    Reply Press(const Request& r);
+    Reply Release(const Request& r);
+    Reply Touch(const Request& r);
+    Reply Get(const Request& r);
+    Reply Screen(const Request& r);
+    Reply Invoke(const Request& r);
+    Reply Screenshot(const Request& r);
+    Reply Ads(const Request& r);
+    Reply Pause(const Request& r);
+    Reply Quit(const Request& r);
+
+    struct NamedHandler {
+        std::string name;  // as the request gave it: "Comp.Operation"
+        Component* component;
+        std::string operation;
+    };
+    NamedHandler HandlerNamed(const Request& r) const;
+    // The elements a click request names: the one at its target path, or every button
+    // bound to its handler.
+    std::vector<GameObject*> Candidates(const Request& r, std::string& label) const;
+    PointerReach Reach() const;
+    // Where a press on the element the request names reaches it.
+    Vec2 Aim(const Request& r) const;
+    Reply ClickHouseAd(const Request& r);
+    Reply RunFrame();
+
+    ConsoleTarget& target_;
+    float frameDt_;
+    bool paused_ = false;
+    bool quit_ = false;
+    std::optional<Vec2> pressAt_;  // the press a release lets go of
+    std::optional<Vec2> touchAt_;  // the battle touch in progress
+};
+
+}  // namespace pt

@@ -1,0 +1,65 @@
+#pragma once
+// Plays the game in a window: a steady frame rate, the mouse (or a touch) as the finger,
+// keys and a gamepad for the battle's controls, and the window's life as the app's: out
+// of focus or minimised is the background, closing it ends the app after the pause handler.
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace pt {
+
+class Game;
+class Renderer;
+
+class WindowRunner {
+public:
+    // `fps`: frames per second to hold; `softwareRenderer`: no OpenGL.
+    WindowRunner(Game& game, int fps, bool softwareRenderer);
+    ~WindowRunner();  // lets go of the device hooks, the gamepads and the window
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    // Opens the window and plays until it is closed. Returns the exit code.
+    int Run();
+
+private:
+    // What holds the one finger the game knows: a press from another source waits until
+    // it lets go.
+    enum class Finger { None, Mouse, Key, Pad };
+
+    void HandleEvent(const SDL_Event& e);
+    void SetBackground(bool background);
+    void Close();
+    void FingerDown(Finger by, Vec2 canvas);
+    void FingerUp(Finger by, Vec2 canvas);
+    void TouchAreaDown(Finger by);
+    // Clicks the visible button bound to one of these handlers ("Comp.Operation"), if the
+    // scene has that component and operation and a finger can reach such a button.
+    void ClickButtonFor(std::initializer_list<std::string_view> handlers);
+    void Rumble(int milliseconds);
+    void OpenController(int joystickIndex);
+    void CloseController(int instanceId);
+    void ToggleFullScreen();
+
+    Game& game_;
+    int fps_;
+    bool software_;
+    std::unique_ptr<Renderer> renderer_;
+    bool running_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool background_ = false;
+    Finger finger_ = Finger::None;
+    Vec2 fingerAt_{0.0f};
+    bool onHouseAd_ = false;  // the mouse went down on a house ad: its release is the ad's
+    std::vector<SDL_GameController*> controllers_;
+};
+
+}  // namespace pt
