@@ -65,6 +65,23 @@ void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& v
     SDL_RenderGeometry(renderer_, region.texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
+void Painter::Quads(const TextureRegion& region, const std::vector<PaintVertex>& corners) {
+    const std::size_t quads = corners.size() / 4;
+    if (quads == 0) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(quads * 4);
+    for (std::size_t i = 0; i < quads * 4; ++i)
+        v.push_back({{corners[i].position.x, corners[i].position.y}, ToSdl(corners[i].color), TexCoord(region, corners[i].uv)});
+    std::vector<int> indices;
+    indices.reserve(quads * 6);
+    for (int q = 0; q < static_cast<int>(quads); ++q) {
+        const int b = q * 4;
+        indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
+    ResetModulation(region.texture);
+    SDL_RenderGeometry(renderer_, region.texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
 void Painter::FillRect(Vec2 topLeft, Vec2 bottomRight, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;

@@ -40,6 +40,8 @@ public:
     }
     // A region into an axis-aligned output rectangle (the fast path of every renderer).
     void Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, Color color);
+    // Many quads in one call: four vertices each, in the corner order of Quad.
+    void Quads(const TextureRegion& region, const std::vector<PaintVertex>& corners);
     // Triangles fanned around the first vertex; a null region texture fills with colour only.
     void Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices);
     void FillRect(Vec2 topLeft, Vec2 bottomRight, Color color);

@@ -4,18 +4,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <stdexcept>
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SimulatedAdNetwork.h"
-#include "platform/SpriteRenderer.h"
 #include "render/Atlas.h"
 #include "render/CanvasPainter.h"
 #include "render/Painter.h"
 #include "render/TextCache.h"
+#include "render/WorldPainter.h"
 
 namespace pt {
 
@@ -131,14 +130,13 @@ void Renderer::Draw(World& world) {
     SDL_SetRenderDrawColor(renderer_, Byte(sky.r), Byte(sky.g), Byte(sky.b), 255);
     SDL_RenderFillRect(renderer_, &frame);
 
+    Painter painter(renderer_);
+    auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
     if (camera != nullptr && camera->gameObject().activeInHierarchy()) {
         const Vec3 c = camera->gameObject().transform.position();
-        const float size = std::max(camera->orthographicSize, 1e-3f);
-        DrawWorldSprites(world, {c.x, c.y}, size);
-        DrawParticles(world, {c.x, c.y}, size);
+        WorldPainter(painter, *atlas_, letterbox_, missing).Draw(world, {c.x, c.y}, std::max(camera->orthographicSize, 1e-3f));
     }
-    Painter painter(renderer_);
-    CanvasPainter canvases(painter, *atlas_, *text_, letterbox_, [this](const std::string& name) { WarnMissingSprite(name); });
+    CanvasPainter canvases(painter, *atlas_, *text_, letterbox_, missing);
     canvases.DrawCanvases(world);
     if (ads_ != nullptr) AdOverlay::Draw(canvases, AdOverlay::LayoutOf(*ads_));
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -150,53 +148,6 @@ void Renderer::Draw(World& world) {
     }
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
 }
-
-void Renderer::DrawWorldSprites(World& world, Vec2 cameraCenter, float orthographicSize) {
-    std::vector<const SpriteRenderer*> sprites;
-    for (const auto& object : world.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& component : object->components())
-            if (const auto* s = dynamic_cast<const SpriteRenderer*>(component.get()); s != nullptr && s->enabled())
-                sprites.push_back(s);
-    }
-    // By sorting order; among equals, the order the objects were made in.
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-
-    Painter painter(renderer_);
-    for (const SpriteRenderer* s : sprites) {
-        if (s->sprite.empty() || s->color.a <= 0.0f) continue;
-        const AtlasSprite* found = atlas_->Find(s->sprite);
-        if (found == nullptr) {
-            WarnMissingSprite(s->sprite);
-            continue;
-        }
-        const Vec2 size = s->size.x != 0.0f || s->size.y != 0.0f ? s->size : found->worldSize;
-        // The sprite's box around its pivot; a flip mirrors it about the pivot.
-        const float x0 = -found->pivot.x * size.x, x1 = x0 + size.x;
-        const float y0 = -found->pivot.y * size.y, y1 = y0 + size.y;
-        const float left = s->flipX ? -x0 : x0, right = s->flipX ? -x1 : x1;
-        const float bottom = s->flipY ? -y0 : y0, top = s->flipY ? -y1 : y1;
-        const glm::mat4 m = s->gameObject().transform.WorldMatrix();
-        auto toPixel = [&](float x, float y) {
-            const glm::vec4 p = m * glm::vec4(x, y, 0.0f, 1.0f);
-            return letterbox_.WorldToPixel({p.x, p.y}, cameraCenter, orthographicSize);
-        };
-        const std::array<Vec2, 4> corners{toPixel(left, top), toPixel(right, top), toPixel(right, bottom), toPixel(left, bottom)};
-        const Vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
-        const Vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
-        if (hi.x < letterbox_.left() || lo.x > letterbox_.left() + letterbox_.width() || hi.y < letterbox_.top() ||
-            lo.y > letterbox_.top() + letterbox_.height())
-            continue;
-        const bool axisAligned = corners[0].y == corners[1].y && corners[0].x == corners[3].x;
-        if (axisAligned && corners[0].x < corners[1].x && corners[0].y < corners[3].y)
-            painter.Blit(found->region, corners[0], corners[2], s->color);
-        else
-            painter.Quad(found->region, corners, s->color);
-    }
-}
-
-void Renderer::DrawParticles(World&, Vec2, float) {}
 
 bool Renderer::SavePng(const std::filesystem::path& file) {
     int w = 0, h = 0;

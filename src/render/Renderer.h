@@ -69,8 +69,6 @@ private:
     Renderer() = default;
     void Init(bool needsFrameTexture);
     Letterbox WindowLetterbox() const;
-    void DrawWorldSprites(World& world, Vec2 cameraCenter, float orthographicSize);
-    void DrawParticles(World& world, Vec2 cameraCenter, float orthographicSize);
     void WarnMissingSprite(const std::string& name);
 
     SDL_Window* window_ = nullptr;

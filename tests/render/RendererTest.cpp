@@ -1,0 +1,352 @@
+#include "render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/AdRequest.h"
+#include "platform/Camera.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/TempFolder.h"
+#include "render/RgbaImage.h"
+
+namespace pt {
+namespace {
+
+constexpr Color kSky = Rgb(0x102030);
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGreen = Rgb(0x00FF00);
+constexpr Color kBlue = Rgb(0x0000FF);
+// A 180 x 320 frame: 32 pixels per world unit, 6 canvas units per pixel.
+constexpr int kWidth = 180, kHeight = 320;
+
+SpriteLibrary TestSprites() {
+    SpriteLibrary library;
+    for (auto [name, color] : {std::pair{"red", kRed}, std::pair{"blue", kBlue}, std::pair{"green", kGreen}})
+        library.Add({.name = name, .width = 32, .height = 32, .worldSize = {1, 1}, .shapes = {RoundedRect({0, 0}, {32, 32}, 0, color)}});
+    return library;
+}
+
+bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
+}
+
+// A world with a camera and a canvas, drawn offscreen and read back from the PNG.
+class RenderFixture {
+public:
+    explicit RenderFixture(bool software = true, int width = kWidth, int height = kHeight) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        GameObject& cam = world.Create("Camera");
+        cam.transform.localPosition = {0, 0, -10};
+        camera = &cam.Add<Camera>();
+        camera->background = kSky;
+        world.mainCamera = camera;
+        canvas = &world.Create("Canvas");
+        canvas->MakeRect(RectTransform::Fill());
+        canvas->Add<Canvas>();
+        renderer = Renderer::CreateOffscreen(width, height, software);
+        renderer->SetSprites(TestSprites());
+        world.AttachRenderer(renderer.get());
+    }
+
+    SpriteRenderer& Sprite(const char* sprite, Vec2 at, int order = 0) {
+        GameObject& o = world.Create(sprite);
+        o.transform.localPosition = {at.x, at.y, 0};
+        SpriteRenderer& s = o.Add<SpriteRenderer>();
+        s.sprite = sprite;
+        s.sortingOrder = order;
+        return s;
+    }
+    Image& Box(GameObject& parent, const char* name, Vec2 at, Vec2 size, Color color, std::string sprite = {}) {
+        GameObject& o = world.Create(name, &parent);
+        o.MakeRect(RectTransform::At(at, size));
+        Image& image = o.Add<Image>();
+        image.color = color;
+        image.sprite = std::move(sprite);
+        return image;
+    }
+
+    // Draws one frame and returns it as the PNG holds it.
+    RgbaImage Frame() {
+        if (!world.booted()) world.Boot();
+        world.Frame(1.0f / 30.0f);
+        const std::filesystem::path file = folder / "frame.png";
+        EXPECT_TRUE(renderer->SavePng(file));
+        std::optional<RgbaImage> image = LoadPng(file);
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(RgbaImage{});
+    }
+    static Color AtCanvas(const RgbaImage& image, Vec2 canvasPoint) {
+        const int x = static_cast<int>(static_cast<float>(image.width) * (0.5f + canvasPoint.x / kCanvasReferenceSize.x));
+        const int y = static_cast<int>(static_cast<float>(image.height) * (0.5f - canvasPoint.y / kCanvasReferenceSize.y));
+        return image.At(x, y);
+    }
+
+    TempFolder folder;
+    World world;
+    Camera* camera = nullptr;
+    GameObject* canvas = nullptr;
+    std::unique_ptr<Renderer> renderer;
+};
+
+class RendererBackendTest : public testing::TestWithParam<bool> {};
+
+TEST_P(RendererBackendTest, DrawsSpritesImagesAndTextWhereTheyAre) {
+    RenderFixture f(GetParam());
+    if (!GetParam() && f.renderer->software()) GTEST_SKIP() << "no accelerated renderer without a display here";
+    f.Sprite("red", {1, 2});
+    f.Box(*f.canvas, "Panel", {-300, -600}, {200, 200}, kGreen);
+    GameObject& label = f.world.Create("Label", f.canvas);
+    label.MakeRect(RectTransform::At({0, -200}, {900, 200}));
+    Text& text = label.Add<Text>();
+    text.text = "PLANET";
+    text.fontSize = 150;
+
+    const RgbaImage frame = f.Frame();
+    ASSERT_EQ(frame.width, kWidth);
+    ASSERT_EQ(frame.height, kHeight);
+    EXPECT_FALSE(frame.IsUniform());
+    // World (1, 2) is 32 pixels right of and 64 above the centre.
+    EXPECT_TRUE(Near(frame.At(90 + 32, 160 - 64), kRed));
+    EXPECT_TRUE(Near(frame.At(90 + 32 + 20, 160 - 64), kSky)) << "the sprite is one unit wide";
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-300, -600}), kGreen));
+    EXPECT_TRUE(Near(frame.At(5, 5), kSky));
+    int bright = 0;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 180; y < 210; ++y) bright += frame.At(x, y).g > 0.9f ? 1 : 0;
+    EXPECT_GT(bright, 40) << "the text's white glyphs";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoftwareAndAccelerated, RendererBackendTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& param) { return param.param ? "Software" : "Accelerated"; });
+
+// What a scene shows at one canvas point, and the colour that should win there.
+struct OrderCase {
+    std::string name;
+    void (*build)(RenderFixture&);
+    Color expected;
+};
+
+TEST(RendererTest, DrawsInSortingAndHierarchyOrderAndSkipsWhatIsHidden) {
+    const OrderCase cases[] = {
+        {"a higher sorting order is drawn over one made later",
+         [](RenderFixture& f) {
+             f.Sprite("red", {0, 0}, 1);
+             f.Sprite("blue", {0, 0}, 0);
+         },
+         kRed},
+        {"equal orders: the one made later is on top",
+         [](RenderFixture& f) {
+             f.Sprite("red", {0, 0});
+             f.Sprite("blue", {0, 0});
+         },
+         kBlue},
+        {"a disabled sprite renderer is not drawn",
+         [](RenderFixture& f) {
+             f.Sprite("red", {0, 0});
+             f.Sprite("blue", {0, 0}).SetEnabled(false);
+         },
+         kRed},
+        {"particles take their place among the sprites by sorting order",
+         [](RenderFixture& f) {
+             GameObject& o = f.world.Create("Sparks");
+             ParticleSystem& p = o.Add<ParticleSystem>();
+             p.sprite = "green";
+             p.sortingOrder = 2;
+             p.startSpeedMin = p.startSpeedMax = 0.0f;
+             p.startSizeMin = p.startSizeMax = 1.0f;
+             p.Emit(3);
+             f.Sprite("red", {0, 0}, 1);
+         },
+         kGreen},
+        {"the canvas is over the world",
+         [](RenderFixture& f) {
+             f.Sprite("red", {0, 0}, 100);
+             f.Box(*f.canvas, "Box", {0, 0}, {300, 300}, kGreen);
+         },
+         kGreen},
+        {"a child is drawn over its parent",
+         [](RenderFixture& f) {
+             Image& parent = f.Box(*f.canvas, "Parent", {0, 0}, {600, 600}, kRed);
+             f.Box(parent.gameObject(), "Child", {0, 0}, {300, 300}, kBlue);
+         },
+         kBlue},
+        {"a later sibling is drawn over an earlier one's children",
+         [](RenderFixture& f) {
+             Image& first = f.Box(*f.canvas, "First", {0, 0}, {600, 600}, kRed);
+             f.Box(first.gameObject(), "Child", {0, 0}, {300, 300}, kBlue);
+             f.Box(*f.canvas, "Second", {0, 0}, {400, 400}, kGreen);
+         },
+         kGreen},
+        {"a root canvas of higher sort order is on top though made first",
+         [](RenderFixture& f) {
+             GameObject& top = f.world.Create("Top");
+             top.MakeRect(RectTransform::Fill());
+             top.Add<Canvas>().sortOrder = 5;
+             f.Box(top, "Over", {0, 0}, {300, 300}, kBlue);
+             f.Box(*f.canvas, "Under", {0, 0}, {300, 300}, kRed);
+         },
+         kBlue},
+        {"a disabled inner canvas hides its panel",
+         [](RenderFixture& f) {
+             f.Box(*f.canvas, "Back", {0, 0}, {600, 600}, kRed);
+             GameObject& panel = f.world.Create("Panel", f.canvas);
+             panel.MakeRect(RectTransform::Fill());
+             panel.Add<Canvas>().SetEnabled(false);
+             f.Box(panel, "Hidden", {0, 0}, {300, 300}, kBlue);
+         },
+         kRed},
+        {"an inactive element is not drawn",
+         [](RenderFixture& f) {
+             f.Box(*f.canvas, "Back", {0, 0}, {600, 600}, kRed);
+             f.Box(*f.canvas, "Gone", {0, 0}, {300, 300}, kBlue).gameObject().SetActive(false);
+         },
+         kRed},
+        {"an image sprite is tinted by the image colour",
+         [](RenderFixture& f) { f.Box(*f.canvas, "Tinted", {0, 0}, {300, 300}, kGreen, "red"); },
+         Color{0, 0, 0, 1}},
+    };
+    for (const OrderCase& c : cases) {
+        RenderFixture f;
+        c.build(f);
+        EXPECT_TRUE(Near(RenderFixture::AtCanvas(f.Frame(), {0, 0}), c.expected)) << c.name;
+    }
+}
+
+TEST(RendererTest, AHeldButtonShowsItsPressedFaceOrADarkerImage) {
+    RenderFixture f;
+    Image& withFace = f.Box(*f.canvas, "WithFace", {-300, 0}, {300, 300}, kWhite, "red");
+    withFace.gameObject().Add<Button>().pressedSprite = "blue";
+    Image& plain = f.Box(*f.canvas, "Plain", {300, 0}, {300, 300}, kWhite, "green");
+    plain.gameObject().Add<Button>();
+
+    const RgbaImage released = f.Frame();
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(released, {-300, 0}), kRed));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(released, {300, 0}), kGreen));
+
+    for (Vec2 at : {Vec2(-300, 0), Vec2(300, 0)}) {
+        f.world.QueuePointer({PointerPhase::Down, at});
+        const RgbaImage held = f.Frame();
+        f.world.QueuePointer({PointerPhase::Up, at});
+        if (at.x < 0) {
+            EXPECT_TRUE(Near(RenderFixture::AtCanvas(held, at), kBlue));
+        } else {
+            const Color c = RenderFixture::AtCanvas(held, at);
+            EXPECT_NEAR(c.g, 0.78f, 0.05f) << "darkened while held";
+        }
+    }
+}
+
+TEST(RendererTest, ImagesFillPartly) {
+    RenderFixture f;
+    Image& bar = f.Box(*f.canvas, "Bar", {0, 600}, {600, 120}, kWhite, "green");
+    bar.fill = Image::Fill::Horizontal;
+    bar.fillAmount = 0.25f;
+    Image& dial = f.Box(*f.canvas, "Dial", {0, -300}, {600, 600}, kWhite, "red");
+    dial.fill = Image::Fill::Radial;
+    dial.fillAmount = 0.25f;  // from straight up, clockwise: the upper right quarter
+
+    const RgbaImage frame = f.Frame();
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-250, 600}), kGreen));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-100, 600}), kSky));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {150, -150}), kRed));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-150, -150}), kSky));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {150, -450}), kSky));
+}
+
+TEST(RendererTest, TextsAreBakedOnceAndFreedWhenNoLongerShown) {
+    RenderFixture f;
+    GameObject& label = f.world.Create("Label", f.canvas);
+    label.MakeRect(RectTransform::At({0, 0}, {600, 100}));
+    Text& text = label.Add<Text>();
+    text.text = "123";
+    f.world.Boot();
+    f.world.Frame(0.03f);
+    f.world.Frame(0.03f);
+    EXPECT_EQ(f.renderer->cachedTexts(), 1u);
+    text.text = "124";
+    f.world.Frame(0.03f);
+    EXPECT_EQ(f.renderer->cachedTexts(), 2u) << "the old string stays a while";
+    for (int i = 0; i < 100; ++i) f.world.Frame(0.03f);
+    EXPECT_EQ(f.renderer->cachedTexts(), 1u);
+}
+
+TEST(RendererTest, WindowToCanvasMapsTheLetterboxedFrame) {
+    // (window size) -> the frame's top-left and bottom-right corners in window pixels.
+    struct Case {
+        int width, height;
+        Vec2 topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {180, 320, {0, 0}, {180, 320}},      // exactly portrait
+        {900, 800, {225, 0}, {675, 800}},    // wide: bars left and right
+        {360, 1000, {0, 180}, {360, 820}},   // tall: bars above and below
+    };
+    for (const Case& c : cases) {
+        const auto renderer = Renderer::CreateOffscreen(c.width, c.height, true);
+        auto at = [&](Vec2 p) { return renderer->WindowToCanvas(static_cast<int>(p.x), static_cast<int>(p.y)); };
+        const Vec2 tl = at(c.topLeft), br = at(c.bottomRight), mid = at((c.topLeft + c.bottomRight) * 0.5f);
+        EXPECT_NEAR(tl.x, -540.0f, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(tl.y, 960.0f, 0.01f);
+        EXPECT_NEAR(br.x, 540.0f, 0.01f);
+        EXPECT_NEAR(br.y, -960.0f, 0.01f);
+        EXPECT_NEAR(mid.x, 0.0f, 0.01f);
+        EXPECT_NEAR(mid.y, 0.0f, 0.01f);
+        const Vec2 back = renderer->CanvasToWindow({540.0f, -960.0f});
+        EXPECT_NEAR(back.x, c.bottomRight.x, 0.01f);
+        EXPECT_NEAR(back.y, c.bottomRight.y, 0.01f);
+    }
+}
+
+TEST(RendererTest, LetterboxBarsAreBlackAndTheFrameHasTheSky) {
+    RenderFixture f(true, 900, 800);
+    const RgbaImage frame = f.Frame();
+    EXPECT_TRUE(Near(frame.At(10, 400), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.At(890, 400), Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.At(450, 400), kSky));
+}
+
+TEST(RendererTest, HouseAdsAreDrawnAndTakePressesWhereTheyAre) {
+    RenderFixture f;
+    SimulatedAdNetwork ads(SimulatedAdNetworkDef{.loadDelaySeconds = 0.0f, .interstitialClosableAfter = 3.0f});
+    f.renderer->SetAdNetwork(&ads);
+    EXPECT_EQ(f.renderer->AdOverlayHit({0, 900}), AdTarget::None);
+
+    const BannerId banner = ads.CreateBanner("banner", ads.PortraitAnchoredAdaptiveBannerSize(411), AdPosition::Top, {});
+    ads.LoadAd(banner, AdRequest::Builder().Build());
+    ads.Update(0.1f);
+    ASSERT_TRUE(ads.VisibleBanner().has_value());
+    EXPECT_EQ(f.renderer->AdOverlayHit({0, 940}), AdTarget::Banner);
+    EXPECT_EQ(f.renderer->AdOverlayHit({0, 0}), AdTarget::None);
+    const RgbaImage withBanner = f.Frame();
+    EXPECT_FALSE(Near(RenderFixture::AtCanvas(withBanner, {0, 940}), kSky));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(withBanner, {0, 0}), kSky));
+
+    const InterstitialId inter = ads.CreateInterstitial("inter", {});
+    ads.LoadAd(inter, AdRequest::Builder().Build());
+    ads.Update(0.1f);
+    ads.Show(inter);
+    ASSERT_TRUE(ads.InterstitialOnScreen().has_value());
+    const Vec2 close(540 - 36 - 60, 960 - 36 - 60);
+    EXPECT_EQ(f.renderer->AdOverlayHit(close), AdTarget::InterstitialBody) << "no close button yet";
+    EXPECT_EQ(f.renderer->AdOverlayHit({0, 940}), AdTarget::InterstitialBody) << "the full-screen ad covers the banner";
+    ads.Update(3.5f);
+    EXPECT_EQ(f.renderer->AdOverlayHit(close), AdTarget::InterstitialClose);
+    EXPECT_FALSE(Near(RenderFixture::AtCanvas(f.Frame(), {0, 0}), kSky)) << "the ad covers the game";
+    EXPECT_TRUE(ads.CloseInterstitial());
+    EXPECT_EQ(f.renderer->AdOverlayHit(close), AdTarget::Banner) << "back to the banner under it";
+}
+
+}  // namespace
+}  // namespace pt
