@@ -1,8 +1,16 @@
 #include "flow/LevelManager.h"
 
+#include "battle/player/PlayahController.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
+#include "platform/Random.h"
 #include "platform/SaveStore.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
@@ -15,6 +23,15 @@ SaveStore* LevelManager::qsvFile = nullptr;
 namespace {
 // The game runs at 30 frames per second, without waiting for the display's refresh.
 constexpr int kTargetFrameRate = 30;
+// A button press is felt as a short pulse.
+constexpr int kButtonPulseMs = 3;
+
+void SetCanvas(Canvas* canvas, bool on) {
+    if (canvas != nullptr) canvas->SetEnabled(on);
+}
+void Show(GameObject* object, bool on) {
+    if (object != nullptr) object->SetActive(on);
+}
 }  // namespace
 
 LevelManager::LevelManager() = default;
@@ -28,6 +45,14 @@ const OperationTable* LevelManager::Ops() const {
         {"UpdateCoinText", &LevelManager::UpdateCoinText},
         {"UpdateGemText", &LevelManager::UpdateGemText},
         {"SaveAllQSVVals", &LevelManager::SaveAllQSVVals},
+        {"BackToPlayMode", &LevelManager::BackToPlayMode},
+        {"PostBatttleCollectNormalCoin", &LevelManager::PostBatttleCollectNormalCoin},
+        {"PostBatttleCollectDoubleCoin", &LevelManager::PostBatttleCollectDoubleCoin},
+        {"beginAdLoading", &LevelManager::beginAdLoading},
+        {"CreateAndLoadBannerAd", &LevelManager::CreateAndLoadBannerAd},
+        {"CreateAndLoadRewardedAd", &LevelManager::CreateAndLoadRewardedAd},
+        {"CreateAndLoadInterAd", &LevelManager::CreateAndLoadInterAd},
+        {"ShowInterAd", &LevelManager::ShowInterAd},
     };
     return &ops;
 }
@@ -41,10 +66,48 @@ void LevelManager::Reflect(FieldVisitor& v) {
     v.Field("preCoinSuffix", preCoinSuffix);
     v.Field("preGemSuffix", preGemSuffix);
     v.Field("savedQSVVals", savedQSVVals);
+    v.Field("DestroyedPlanetPSYes", DestroyedPlanetPSYes);
+    v.Field("bannerIsLoaded", bannerIsLoaded);
+    v.Field("rewardIsLoaded", rewardIsLoaded);
+    v.Field("shownInterInPrevRound", shownInterInPrevRound);
+    v.Field("zeploCarInt", zeploCarInt);
+    v.Field("zeploAdImmunity", zeploAdImmunity);
+    v.Field("widthInPixels", widthInPixels);
+    v.Field("width", width);
+    v.Field("bannerAdUnitId", settings.bannerAdUnitId);
+    v.Field("rewardAdUnitId", settings.rewardAdUnitId);
+    v.Field("interAdUnitId", settings.interAdUnitId);
+    const auto extras = [](const AdRequest& r) {
+        std::string json = "{";
+        for (const auto& [key, value] : r.Extras()) {
+            if (json.size() > 1) json += ",";
+            json += "\"" + key + "\":\"" + value + "\"";
+        }
+        return json + "}";
+    };
+    v.Text("bannerAdRequest", [this, extras] { return extras(bannerAdRequest); }, true);
+    v.Text("rewardAdRequest", [this, extras] { return extras(rewardAdRequest); }, true);
+    v.Text("interAdRequest", [this, extras] { return extras(interAdRequest); }, true);
+    v.Ref("thePlayah", thePlayah);
     v.Ref("CoinCountText", CoinCountText);
     v.Ref("GemCountText", GemCountText);
     v.Ref("currentLvlText", currentLvlText);
     v.Ref("nextLvlText", nextLvlText);
+    v.Object("PostBattleCanvasGO", PostBattleCanvasGO);
+    v.Object("TopMenuCanvasGO", TopMenuCanvasGO);
+    v.Object("BottomMenuCanvasGO", BottomMenuCanvasGO);
+    v.Object("WeapSRCanvasGO", WeapSRCanvasGO);
+    v.Object("WeapSkillSRCanvasGO", WeapSkillSRCanvasGO);
+    v.Object("PlanetDefSRCanvasGO", PlanetDefSRCanvasGO);
+    v.Object("BonusSkillSRCanvasGO", BonusSkillSRCanvasGO);
+    v.Object("ResetGemCanvasGO", ResetGemCanvasGO);
+    v.Object("TapHereToPlayCanvasGO", TapHereToPlayCanvasGO);
+    v.Object("AmmoCanvasGO", AmmoCanvasGO);
+    v.Object("SettingsCanvasGO", SettingsCanvasGO);
+    v.Object("thePlayahLegGO", thePlayahLegGO);
+    v.Object("thePlayahLeg1GO", thePlayahLeg1GO);
+    v.Object("thePlayahBodyGO", thePlayahBodyGO);
+    v.Object("thePlayahHeadGO", thePlayahHeadGO);
 }
 
 void LevelManager::Awake() {
@@ -63,8 +126,10 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
     if (prefs->HasKey(kSoundOffSettingsYes)) {
         soundOffSettingsYes = prefs->GetInt(kSoundOffSettingsYes);
+        EnableSharedSounds(soundOffSettingsYes != 1);
     } else {
         soundOffSettingsYes = 0;
+        EnableSharedSounds(true);
         prefs->SetInt(kSoundOffSettingsYes, 0);
     }
     if (prefs->HasKey(kVibrationOn)) {
@@ -89,6 +154,13 @@ void LevelManager::Start() {
     UpdateCoinText();
 
     GDPRPrivacyModeInt = prefs->GetInt(kGDPRPrivacyMode, 0);
+    if (prefs->HasKey(kGFPRFinished) && prefs->GetInt(kGFPRFinished) == 1) beginAdLoading();
+}
+
+void LevelManager::EnableSharedSounds(bool on) {
+    for (AudioSource* s : sharedSounds)
+        if (s != nullptr) s->SetEnabled(on);
+    for (GameObject* o : sharedSoundObjects) Show(o, on);
 }
 
 void LevelManager::SetStageLabels() {
@@ -108,6 +180,68 @@ void LevelManager::UpdateGemText() {
     if (GemCountText != nullptr) GemCountText->text = shown.text;
 }
 
+void LevelManager::ClickFeedback() {
+    if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
+    if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
+}
+
+void LevelManager::BackToPlayMode() {
+    finalCollectedCoinVal = Int128(0);
+    if (DestroyedPlanetPSYes) {
+        for (GameObject* part : {thePlayahLegGO, thePlayahLeg1GO, thePlayahBodyGO, thePlayahHeadGO}) Show(part, true);
+        for (ParticleSystem* ps : {destroyedPlanetPS1, destroyedPlanetPS2, destroyedPlanetPS3})
+            if (ps != nullptr) ps->Stop();
+        DestroyedPlanetPSYes = false;
+    }
+    ClickFeedback();
+    SaveAllQSVVals();
+    currentLvlInt = levelManagerMastahSO->currentLvlIntSO;
+
+    for (Canvas* c : {TopMenuCanvas, BottomMenuCanvas, WeapSRCanvas, WeapSkillSRCanvas, PlanetDefSRCanvas, BonusSkillSRCanvas,
+                      ResetGemCanvas, TapHereToPlayCanvas})
+        SetCanvas(c, false);
+    for (GameObject* o : {PostBattleCanvasGO, TopMenuCanvasGO, BottomMenuCanvasGO, WeapSRCanvasGO, WeapSkillSRCanvasGO,
+                          PlanetDefSRCanvasGO, BonusSkillSRCanvasGO, ResetGemCanvasGO, TapHereToPlayCanvasGO})
+        Show(o, false);
+    Show(AmmoCanvasGO, true);
+    Show(SettingsCanvasGO, true);
+
+    if (thePlayah != nullptr) thePlayah->ComingBackFromMenu();
+    SetStageLabels();
+    if (bannerIsLoaded) {
+        ShowBanner();
+    } else {
+        CreateAndLoadBannerAd();
+    }
+}
+
+void LevelManager::PostBatttleCollectNormalCoin() {
+    ClickFeedback();
+    for (Canvas* c : {TopMenuCanvas, BottomMenuCanvas, TapHereToPlayCanvas}) SetCanvas(c, true);
+    for (GameObject* o : {TopMenuCanvasGO, BottomMenuCanvasGO, TapHereToPlayCanvasGO}) Show(o, true);
+    if (TopMenuCanvasAnim != nullptr) {
+        TopMenuCanvasAnim->SetEnabled(true);
+        TopMenuCanvasAnim->Play("TopCanvasManager");
+    }
+    if (BottomMenuCanvasAnim != nullptr) {
+        BottomMenuCanvasAnim->SetEnabled(true);
+        BottomMenuCanvasAnim->Play("summonBottomMenuCanvas");
+    }
+    SetCanvas(WeapSRCanvas, true);
+    for (Canvas* c : {WeapSkillSRCanvas, PlanetDefSRCanvas, BonusSkillSRCanvas, ResetGemCanvas}) SetCanvas(c, false);
+    Show(PostBattleCanvasGO, false);
+    for (GameObject* o : {WeapSRCanvasGO, WeapSkillSRCanvasGO, PlanetDefSRCanvasGO, BonusSkillSRCanvasGO, ResetGemCanvasGO})
+        Show(o, true);
+
+    levelManagerMastahSO->TotalCoinCountInt128SO += finalCollectedCoinVal;
+    UpdateCoinText();
+}
+
+void LevelManager::PostBatttleCollectDoubleCoin() {
+    levelManagerMastahSO->TotalCoinCountInt128SO += finalCollectedCoinVal;
+    UpdateCoinText();
+}
+
 void LevelManager::SaveAllQSVVals() {
     savedQSVVals = false;
     qsvFile->SaveString(kTotalCoinCount, levelManagerMastahSO->TotalCoinCountInt128SO.ToString());
@@ -119,7 +253,14 @@ void LevelManager::SaveAllQSVVals() {
 
 void LevelManager::OnApplicationPause(bool pause) {
     if (!pause) return;
-    if (!savedQSVVals) SaveAllQSVVals();
+    if (!savedQSVVals) {
+        SaveAllQSVVals();
+        if (ads != nullptr) {
+            ads->Destroy(bannerView);
+            ads->Destroy(interstitial);
+        }
+        bannerIsLoaded = false;
+    }
     // A failed write leaves the previous file whole and the values in memory; the next
     // pause or full save writes them again.
     static_cast<void>(qsvFile->Sync());

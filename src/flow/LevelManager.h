@@ -1,9 +1,14 @@
 #pragma once
-// The game's flow manager: opens the save store, loads the totals, shows them in the top
-// bar, and writes everything back at the full save and when the app goes to the background.
+// The game's flow manager: opens the save store and loads the totals, switches between
+// the menus and the battle, pays out a battle's coins, owns the ads, and writes
+// everything back at the full save and when the app goes to the background.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/AdRequest.h"
+#include "platform/Ads.h"
 #include "platform/Component.h"
 #include "state/Int128.h"
 
@@ -13,6 +18,24 @@ struct LevelManagerMastahSO;
 class PrefsStore;
 class SaveStore;
 class Text;
+class Canvas;
+class Animator;
+class AudioSource;
+class ParticleSystem;
+class Device;
+class Random;
+class PlayahController;
+
+// The addresses the game opens and its ad units: settings of the program.
+struct FlowSettings {
+    std::string bannerAdUnitId = "planet-toss/banner-top";
+    std::string rewardAdUnitId = "planet-toss/rewarded-video";
+    std::string interAdUnitId = "planet-toss/interstitial";
+    std::string adNetworkPrivacyUrl = "https://planet-toss.example/privacy/ads";
+    std::string analyticsPrivacyUrl = "https://planet-toss.example/privacy/analytics";
+    std::string gamePrivacyUrl = "https://planet-toss.example/privacy";
+    std::string storePageUrl = "https://planet-toss.example/store";
+};
 
 class LevelManager : public Component {
 public:
@@ -33,6 +56,24 @@ public:
     // The app goes to (true) or comes back from (false) the background.
     void OnApplicationPause(bool pause);
 
+    // The player taps the play area in the menus: save, set up the stage, back to battle.
+    void BackToPlayMode();
+    // The post-battle collect buttons.
+    void PostBatttleCollectNormalCoin();
+    void PostBatttleCollectDoubleCoin();
+
+    // Ads.
+    void beginAdLoading();
+    void CreateAndLoadBannerAd();
+    void CreateAndLoadRewardedAd();
+    void CreateAndLoadInterAd();
+    void ShowInterAd();
+    void ShowBanner();
+    void HideBanner();
+
+    // Feedback of a button press, as every menu button gives it.
+    void ClickFeedback();
+
     // The save store, opened when the flow manager is created; shared by every component
     // that loads or saves.
     static SaveStore* qsvFile;
@@ -40,11 +81,85 @@ public:
     // --- scene references ---
     LevelManagerMastahSO* levelManagerMastahSO = nullptr;
     PrefsStore* prefs = nullptr;
+    Ads* ads = nullptr;
+    Device* device = nullptr;
+    Random* random = nullptr;
+    FlowSettings settings;
     std::filesystem::path saveFilePath;
+    PlayahController* thePlayah = nullptr;
+
     Text* CoinCountText = nullptr;
     Text* GemCountText = nullptr;
     Text* currentLvlText = nullptr;
     Text* nextLvlText = nullptr;
+
+    GameObject* PostBattleCanvasGO = nullptr;
+    Canvas* PostBattleCanvas = nullptr;
+    GameObject* TopMenuCanvasGO = nullptr;
+    Canvas* TopMenuCanvas = nullptr;
+    Animator* TopMenuCanvasAnim = nullptr;
+    GameObject* BottomMenuCanvasGO = nullptr;
+    Canvas* BottomMenuCanvas = nullptr;
+    Animator* BottomMenuCanvasAnim = nullptr;
+    GameObject* WeapSRCanvasGO = nullptr;
+    Canvas* WeapSRCanvas = nullptr;
+    GameObject* WeapSkillSRCanvasGO = nullptr;
+    Canvas* WeapSkillSRCanvas = nullptr;
+    GameObject* PlanetDefSRCanvasGO = nullptr;
+    Canvas* PlanetDefSRCanvas = nullptr;
+    GameObject* BonusSkillSRCanvasGO = nullptr;
+    Canvas* BonusSkillSRCanvas = nullptr;
+    GameObject* ResetGemCanvasGO = nullptr;
+    Canvas* ResetGemCanvas = nullptr;
+    GameObject* TapHereToPlayCanvasGO = nullptr;
+    Canvas* TapHereToPlayCanvas = nullptr;
+    GameObject* AmmoCanvasGO = nullptr;
+    GameObject* SettingsCanvasGO = nullptr;
+
+    ParticleSystem* destroyedPlanetPS1 = nullptr;
+    ParticleSystem* destroyedPlanetPS2 = nullptr;
+    ParticleSystem* destroyedPlanetPS3 = nullptr;
+    GameObject* thePlayahLegGO = nullptr;
+    GameObject* thePlayahLeg1GO = nullptr;
+    GameObject* thePlayahBodyGO = nullptr;
+    GameObject* thePlayahHeadGO = nullptr;
+
+    // The shared sound effects; components play them through these fields.
+    AudioSource* normalButtClickSound = nullptr;
+    AudioSource* equipSound = nullptr;
+    AudioSource* unEquipSound = nullptr;
+    AudioSource* upgradingWeapSound = nullptr;
+    AudioSource* resetingGemSound = nullptr;
+    AudioSource* resetGemSuccessSound = nullptr;
+    AudioSource* bottomMenuSkillMaxxedSound = nullptr;
+    AudioSource* additionalCoinAmtFreeGiftSound = nullptr;
+    AudioSource* freeGiftMenuSwooshSound = nullptr;
+    AudioSource* postBattleMenuSwooshSound = nullptr;
+    AudioSource* topMenuSwooshSound = nullptr;
+    AudioSource* coinShopSwooshSound = nullptr;
+    AudioSource* preBattleSwooshSound = nullptr;
+    AudioSource* postBattleSwooshSound = nullptr;
+    AudioSource* unlockingWeapSound = nullptr;
+    AudioSource* unlockingWeapSkillSound = nullptr;
+    AudioSource* unlockingBonusSkillSound = nullptr;
+    AudioSource* masteredWeapSkillSound = nullptr;
+    AudioSource* masteredBonusSkillSound = nullptr;
+    AudioSource* weapahnThrowSound = nullptr;
+    AudioSource* enemyHitNormalSound = nullptr;
+    AudioSource* enemyHitCriticalSound = nullptr;
+    AudioSource* PreEnemySuccessDeathSound = nullptr;
+    AudioSource* PostEnemySuccessDeathSound = nullptr;
+    AudioSource* PreEnemyFailedDeathSound = nullptr;
+    AudioSource* PostEnemyFailedDeathSound = nullptr;
+    AudioSource* hitMetalSound = nullptr;
+    AudioSource* coinLootSound = nullptr;
+    AudioSource* coinLoot1Sound = nullptr;
+    AudioSource* coinLoot2Sound = nullptr;
+    AudioSource* coinLoot3Sound = nullptr;
+    AudioSource* coinLoot4Sound = nullptr;
+    // The set the sound setting switches on and off together.
+    std::vector<AudioSource*> sharedSounds;
+    std::vector<GameObject*> sharedSoundObjects;
 
     // --- state read by other components ---
     int32_t soundOffSettingsYes = 0;
@@ -54,11 +169,30 @@ public:
     Int128 finalCollectedCoinVal;
     float preCoinSuffix = 0.0f;
     float preGemSuffix = 0.0f;
+    bool DestroyedPlanetPSYes = false;
     // Set once a full save has completed in this run.
     bool savedQSVVals = false;
 
+    // --- ads ---
+    BannerId bannerView;
+    RewardedAdId rewardedAd;
+    InterstitialId interstitial;
+    bool bannerIsLoaded = false;
+    bool rewardIsLoaded = false;
+    AdRequest bannerAdRequest;
+    AdRequest rewardAdRequest;
+    AdRequest interAdRequest;
+    float widthInPixels = 0.0f;
+    int32_t width = 0;
+    AdSize adaptiveSize;
+    bool shownInterInPrevRound = false;
+    int32_t zeploCarInt = 0;
+    bool zeploAdImmunity = false;
+
 private:
     void SetStageLabels();
+    void EnableSharedSounds(bool on);
+    AdRequest BuildRequest() const;
     std::unique_ptr<SaveStore> ownedSave_;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "flow/LevelManager.h"
+#include "flow/SplashScreen.h"
 #include "platform/DesktopDevice.h"
 #include "platform/JobSystem.h"
 #include "platform/PrefsStore.h"
@@ -99,7 +100,18 @@ void Game::Pause(bool pause) {
     if (scene_->levelManager != nullptr) scene_->levelManager->OnApplicationPause(pause);
 }
 
-std::string Game::Screen() const { return "battle"; }
+std::string Game::Screen() const {
+    const SceneRefs& r = *scene_;
+    const auto shown = [](const GameObject* o) { return o != nullptr && o->activeInHierarchy(); };
+    const SplashScreen* splash = r.splash;
+    if (splash != nullptr && shown(splash->jibunMastahGO)) {
+        return shown(splash->GDPRAdmobGO) || shown(splash->AnalyticsEUGO) ? "consent" : "splash";
+    }
+    const LevelManager* lm = r.levelManager;
+    if (shown(lm->PostBattleCanvasGO)) return "post-battle";
+    if (shown(lm->TopMenuCanvasGO) || shown(lm->TapHereToPlayCanvasGO)) return "menus";
+    return "battle";
+}
 
 Component* Game::FindSingleton(std::string_view typeName) const {
     for (Component* c : scene_->Singletons())

@@ -1,18 +1,24 @@
 #include "scene/SceneBuilder.h"
 
+#include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
+#include "flow/SplashScreen.h"
 #include "platform/World.h"
+#include "scene/BattleActors.h"
 #include "scene/BattleBackdrop.h"
 #include "scene/MastahAsset.h"
+#include "scene/MenuScene.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
+#include "scene/SharedSounds.h"
+#include "scene/SplashScene.h"
 #include "scene/TopBar.h"
 
 namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -22,17 +28,33 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
 
     GameObject& asset = world.Create("LevelManagerMastahSO");
     refs->mastah = &asset.Add<MastahAsset>();
+    LevelManagerMastahSO& so = refs->mastah->data;
 
-    BuildBattleBackdrop(world, *refs);
-
+    // The flow manager comes first: it opens the save store every other component loads from.
     GameObject& lmObject = world.Create("LevelManager");
     LevelManager& lm = lmObject.Add<LevelManager>();
-    lm.levelManagerMastahSO = &refs->mastah->data;
+    lm.levelManagerMastahSO = &so;
     lm.prefs = context.prefs;
+    lm.ads = context.ads;
+    lm.device = context.device;
+    lm.random = context.random;
     lm.saveFilePath = context.saveFile;
     refs->levelManager = &lm;
 
+    GameObject& playerObject = world.Create("PlayahController");
+    PlayahController& player = playerObject.Add<PlayahController>();
+    player.levelManagerMastahSO = &so;
+    player.prefs = context.prefs;
+    player.levelManager = &lm;
+    lm.thePlayah = &player;
+    refs->player = &player;
+
+    BuildSharedSounds(world, context, lm);
+    BuildBattleBackdrop(world, *refs);
+    BuildBattleActors(world, context, *refs);
+    BuildMenuScene(world, context, *refs);
     BuildTopBar(world, lm);
+    BuildSplashScene(world, context, *refs);
     return refs;
 }
 

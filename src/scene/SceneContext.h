@@ -5,16 +5,16 @@
 namespace pt {
 
 class PrefsStore;
-class DesktopDevice;
-class SimulatedAdNetwork;
+class Device;
+class Ads;
 class Random;
 class JobSystem;
 struct AudioContext;
 
 struct SceneContext {
     PrefsStore* prefs = nullptr;
-    DesktopDevice* device = nullptr;
-    SimulatedAdNetwork* ads = nullptr;
+    Device* device = nullptr;
+    Ads* ads = nullptr;
     Random* random = nullptr;
     JobSystem* jobs = nullptr;
     AudioContext* audio = nullptr;

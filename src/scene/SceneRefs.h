@@ -10,10 +10,14 @@ class GameObject;
 class LevelManager;
 class MastahAsset;
 class Camera;
+class SplashScreen;
+class PlayahController;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
     LevelManager* levelManager = nullptr;
+    PlayahController* player = nullptr;
+    SplashScreen* splash = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 

@@ -1,0 +1,110 @@
+// The flow manager's ads: banner, interstitial and rewarded video, and their events.
+// Events only set flags or recreate ads; rewards are paid in the player's frame tick.
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
+#include "platform/Device.h"
+
+namespace pt {
+
+namespace {
+constexpr const char* kNonPersonalisedKey = "npa";
+constexpr const char* kNonPersonalisedValue = "1";
+}  // namespace
+
+AdRequest LevelManager::BuildRequest() const {
+    AdRequest::Builder builder;
+    if (GDPRPrivacyModeInt != 0) builder.AddExtra(kNonPersonalisedKey, kNonPersonalisedValue);
+    return builder.Build();
+}
+
+void LevelManager::beginAdLoading() {
+    if (ads == nullptr) return;
+    ads->Initialize([] {});
+    const PixelRect safe = device->SafeArea();
+    widthInPixels = safe.width > 0 ? static_cast<float>(safe.width) : static_cast<float>(device->ScreenSize().x);
+    width = static_cast<int32_t>(widthInPixels / ads->DeviceScale());
+    adaptiveSize = ads->PortraitAnchoredAdaptiveBannerSize(width);
+    CreateAndLoadBannerAd();
+    CreateAndLoadRewardedAd();
+    CreateAndLoadInterAd();
+    HideBanner();
+}
+
+void LevelManager::CreateAndLoadBannerAd() {
+    if (ads == nullptr) return;
+    ads->Destroy(bannerView);
+    BannerEvents events;
+    events.OnAdLoaded = [this] { bannerIsLoaded = true; };
+    events.OnAdFailedToLoad = [this] { bannerIsLoaded = false; };
+    events.OnAdOpening = [this] { bannerIsLoaded = false; };
+    events.OnAdLeavingApplication = [this] { bannerIsLoaded = false; };
+    events.OnAdClosed = [this] {
+        bannerIsLoaded = false;
+        CreateAndLoadBannerAd();
+    };
+    bannerView = ads->CreateBanner(settings.bannerAdUnitId, adaptiveSize, AdPosition::Top, std::move(events));
+    bannerAdRequest = BuildRequest();
+    ads->LoadAd(bannerView, bannerAdRequest);
+}
+
+void LevelManager::CreateAndLoadRewardedAd() {
+    if (ads == nullptr) return;
+    RewardedAdEvents events;
+    events.OnAdLoaded = [this] { rewardIsLoaded = true; };
+    events.OnAdFailedToLoad = [this] { rewardIsLoaded = false; };
+    events.OnAdOpening = [this] { rewardIsLoaded = false; };
+    events.OnAdFailedToShow = [this] {
+        rewardIsLoaded = false;
+        CreateAndLoadRewardedAd();
+    };
+    events.OnAdClosed = [this] {
+        rewardIsLoaded = false;
+        CreateAndLoadRewardedAd();
+    };
+    events.OnUserEarnedReward = [this] {
+        if (thePlayah != nullptr) thePlayah->successRewardAd = true;
+    };
+    rewardedAd = ads->CreateRewardedAd(settings.rewardAdUnitId, std::move(events));
+    rewardAdRequest = BuildRequest();
+    ads->LoadAd(rewardedAd, rewardAdRequest);
+}
+
+void LevelManager::CreateAndLoadInterAd() {
+    if (ads == nullptr) return;
+    ads->Destroy(interstitial);
+    InterstitialEvents events;
+    events.OnAdOpening = [this] { ShowBanner(); };
+    events.OnAdLeavingApplication = [this] { ShowBanner(); };
+    events.OnAdClosed = [this] {
+        ShowBanner();
+        CreateAndLoadInterAd();
+    };
+    interstitial = ads->CreateInterstitial(settings.interAdUnitId, std::move(events));
+    interAdRequest = BuildRequest();
+    ads->LoadAd(interstitial, interAdRequest);
+}
+
+void LevelManager::ShowInterAd() {
+    if (ads == nullptr) return;
+    if (!ads->IsLoaded(interstitial)) {
+        CreateAndLoadInterAd();
+        if (!ads->IsLoaded(interstitial)) {
+            ShowBanner();
+            shownInterInPrevRound = false;
+            return;
+        }
+    }
+    HideBanner();
+    ads->Show(interstitial);
+    shownInterInPrevRound = true;
+}
+
+void LevelManager::ShowBanner() {
+    if (ads != nullptr) ads->Show(bannerView);
+}
+
+void LevelManager::HideBanner() {
+    if (ads != nullptr) ads->Hide(bannerView);
+}
+
+}  // namespace pt

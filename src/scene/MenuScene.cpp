@@ -1,0 +1,159 @@
+#include "scene/MenuScene.h"
+
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
+#include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scene/SceneClips.h"
+#include "scene/SceneContext.h"
+#include "scene/SceneRefs.h"
+#include "scene/UiBuild.h"
+
+namespace pt {
+
+namespace {
+// Back to front: battle overlays, tap-to-play, shop panels, menus, post-battle.
+constexpr int kBattleOverlayOrder = 10;
+constexpr int kTapToPlayOrder = 30;
+constexpr int kShopPanelOrder = 40;
+constexpr int kMenuOrder = 45;
+constexpr int kPostBattleOrder = 60;
+
+constexpr Color kTitleTop = Rgb(0xFFF3A0);
+constexpr Color kTitleBottom = Rgb(0xFF9D2E);
+constexpr Color kSoftText = Rgb(0xC9D3FF);
+
+Text& GradientTitle(World& world, GameObject& parent, const char* name, const RectTransform& rect, const char* text,
+                    float size) {
+    Text& t = ui::MakeText(world, parent, name, rect, text, size);
+    t.gradient = true;
+    t.gradientTop = kTitleTop;
+    t.gradientBottom = kTitleBottom;
+    t.outline = 5.0f;
+    return t;
+}
+
+// A canvas that the flow switches both as an object and as a canvas.
+struct Layer {
+    GameObject* object;
+    Canvas* canvas;
+};
+Layer MakeLayer(World& world, const char* name, int order) {
+    GameObject& o = ui::MakeCanvas(world, name, order);
+    return {&o, o.Get<Canvas>()};
+}
+
+void BuildPostBattle(World& world, LevelManager& lm, PlayahController& player) {
+    const Layer layer = MakeLayer(world, "PostBattleCanvas", kPostBattleOrder);
+    lm.PostBattleCanvasGO = layer.object;
+    lm.PostBattleCanvas = layer.canvas;
+    Image& dim = ui::MakeImage(world, *layer.object, "Dim", RectTransform::Fill(), "", Rgb(0x050716, 0.75f));
+    dim.raycastTarget = true;
+    Image& card = ui::MakeImage(world, *layer.object, "Card", RectTransform::At({0, -40}, {900, 980}), "ui_panel");
+    GameObject& c = card.gameObject();
+    player.postBattleTitleText = &GradientTitle(world, c, "Title", RectTransform::At({0, 330}, {880, 160}), "TRY AGAIN!", 110.0f);
+    ui::MakeText(world, c, "Earned", RectTransform::At({0, 150}, {800, 70}), "COINS EARNED", 44.0f, kSoftText);
+    ui::MakeImage(world, c, "CoinIcon", RectTransform::At({-190, 30}, {120, 120}), "ui_coin");
+    Text& coins = ui::MakeText(world, c, "CoinAmount", RectTransform::At({70, 30}, {420, 120}), "0", 90.0f);
+    coins.align = Text::Align::Left;
+    coins.outline = 4.0f;
+    player.postBattleCoinText = &coins;
+    Button& collect = ui::MakeButton(world, c, "CollectButton", RectTransform::At({0, -270}, {620, 170}), "ui_button_green",
+                                     "COLLECT", 66.0f, &lm, "PostBatttleCollectNormalCoin");
+    player.postBattleCollectGO = &collect.gameObject();
+    layer.object->SetActive(false);
+}
+
+void BuildTopMenu(World& world, LevelManager& lm) {
+    const Layer layer = MakeLayer(world, "TopMenuCanvas", kMenuOrder);
+    lm.TopMenuCanvasGO = layer.object;
+    lm.TopMenuCanvas = layer.canvas;
+    GameObject& strip = ui::MakeGroup(world, *layer.object, "Strip", RectTransform::Anchored({0.5f, 1}, {0, -360}, {1080, 120}));
+    ui::MakeImage(world, strip, "Plate", RectTransform::Fill(), "ui_pill");
+    GradientTitle(world, strip, "Title", RectTransform::Fill(), "ARMORY", 72.0f);
+    Animator& anim = layer.object->Add<Animator>();
+    anim.AddClip(clips::SlideIn("TopCanvasManager", "Strip", {0, 220}, {0, -360}, 0.35f));
+    lm.TopMenuCanvasAnim = &anim;
+    layer.object->SetActive(false);
+}
+
+void BuildBottomMenu(World& world, LevelManager& lm) {
+    const Layer layer = MakeLayer(world, "BottomMenuCanvas", kMenuOrder);
+    lm.BottomMenuCanvasGO = layer.object;
+    lm.BottomMenuCanvas = layer.canvas;
+    GameObject& bar = ui::MakeGroup(world, *layer.object, "Bar", RectTransform::Anchored({0.5f, 0}, {0, 110}, {1080, 220}));
+    ui::MakeImage(world, bar, "Plate", RectTransform::Fill(), "ui_bottom_bar");
+    Animator& anim = layer.object->Add<Animator>();
+    anim.AddClip(clips::SlideIn("summonBottomMenuCanvas", "Bar", {0, -240}, {0, 110}, 0.35f));
+    lm.BottomMenuCanvasAnim = &anim;
+    layer.object->SetActive(false);
+}
+
+// The weapon shop's panel: the equipped weapon on show. The shop's list itself builds on it.
+void BuildShopPanels(World& world, LevelManager& lm) {
+    Layer weapons = MakeLayer(world, "WeapSRCanvas", kShopPanelOrder);
+    lm.WeapSRCanvasGO = weapons.object;
+    lm.WeapSRCanvas = weapons.canvas;
+    Image& panel = ui::MakeImage(world, *weapons.object, "Panel", RectTransform::Anchored({0.5f, 0}, {0, 560}, {1000, 640}),
+                                 "ui_panel");
+    panel.raycastTarget = true;
+    GameObject& p = panel.gameObject();
+    GradientTitle(world, p, "Title", RectTransform::At({0, 250}, {900, 100}), "WEAPONS", 70.0f);
+    ui::MakeImage(world, p, "EquippedCard", RectTransform::At({0, 10}, {300, 300}), "ui_card");
+    ui::MakeImage(world, p, "EquippedWeapon", RectTransform::At({0, 20}, {220, 220}), "weapon_1");
+    ui::MakeText(world, p, "EquippedLabel", RectTransform::At({0, -190}, {600, 70}), "EQUIPPED", 48.0f, Rgb(0x7CFF9B));
+
+    const Layer skills = MakeLayer(world, "WeapSkillSRCanvas", kShopPanelOrder);
+    lm.WeapSkillSRCanvasGO = skills.object;
+    lm.WeapSkillSRCanvas = skills.canvas;
+    const Layer defence = MakeLayer(world, "PlanetDefSRCanvas", kShopPanelOrder);
+    lm.PlanetDefSRCanvasGO = defence.object;
+    lm.PlanetDefSRCanvas = defence.canvas;
+    const Layer bonus = MakeLayer(world, "BonusSkillSRCanvas", kShopPanelOrder);
+    lm.BonusSkillSRCanvasGO = bonus.object;
+    lm.BonusSkillSRCanvas = bonus.canvas;
+    const Layer reset = MakeLayer(world, "ResetGemCanvas", kShopPanelOrder);
+    lm.ResetGemCanvasGO = reset.object;
+    lm.ResetGemCanvas = reset.canvas;
+    for (const Layer& l : {weapons, skills, defence, bonus, reset}) {
+        l.canvas->SetEnabled(false);
+        l.object->SetActive(false);
+    }
+}
+
+void BuildTapToPlay(World& world, LevelManager& lm) {
+    const Layer layer = MakeLayer(world, "TapHereToPlayCanvas", kTapToPlayOrder);
+    lm.TapHereToPlayCanvasGO = layer.object;
+    lm.TapHereToPlayCanvas = layer.canvas;
+    // The whole screen above the shop panel is the play area.
+    Button& area = ui::MakeButton(world, *layer.object, "TapArea", RectTransform::Fill(), "", "", 0.0f, &lm, "BackToPlayMode");
+    area.gameObject().Get<Image>()->color = Rgb(0x000000, 0.0f);
+    Text& prompt = GradientTitle(world, *layer.object, "Prompt", RectTransform::At({0, 150}, {900, 120}), "TAP HERE TO PLAY", 76.0f);
+    Animator& pulse = prompt.gameObject().Add<Animator>();
+    pulse.AddClip(clips::Pulse("Pulse", 1.2f, 1.08f));
+    pulse.defaultState = "Pulse";
+    ui::MakeImage(world, *layer.object, "Hand", RectTransform::At({170, 20}, {140, 140}), "ui_hand");
+    layer.object->SetActive(false);
+}
+
+void BuildBattleOverlays(World& world, LevelManager& lm) {
+    lm.AmmoCanvasGO = &ui::MakeCanvas(world, "AmmoCanvas", kBattleOverlayOrder);
+    lm.SettingsCanvasGO = &ui::MakeCanvas(world, "SettingsCanvas", kBattleOverlayOrder);
+}
+}  // namespace
+
+void BuildMenuScene(World& world, const SceneContext&, SceneRefs& refs) {
+    LevelManager& lm = *refs.levelManager;
+    BuildBattleOverlays(world, lm);
+    BuildTapToPlay(world, lm);
+    BuildShopPanels(world, lm);
+    BuildTopMenu(world, lm);
+    BuildBottomMenu(world, lm);
+    BuildPostBattle(world, lm, *refs.player);
+}
+
+}  // namespace pt
