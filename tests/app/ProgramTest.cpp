@@ -71,7 +71,7 @@ TEST(ProgramTest, CommandLineAnswersAndRefusesBeforeAnyGameStarts) {
 TEST(ProgramTest, ScreenshotWritesAPictureWithNoDisplay) {
     TempFolder folder;
     const std::string png = (folder / "out.png").string();
-    const Outcome o = RunGame(folder, "--screenshot '" + png + "' --frames 30 --data-dir '" + (folder / "data").string() + "'");
+    const Outcome o = RunGame(folder, "--screenshot '" + png + "' --frames 30 --renderer software --data-dir '" + (folder / "data").string() + "'");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const std::optional<RgbaImage> image = LoadPng(png);
     ASSERT_TRUE(image);
