@@ -30,14 +30,8 @@ void ParticleSystem::Reflect(FieldVisitor& v) {
     v.Text("particleCount", [this] { return std::to_string(particles_.size()); }, true);
 }
 
-Vec2 ParticleSystem::WorldFromSim(Vec2 p) const {
-    if (simulationSpace == SimulationSpace::World) return p;
-    return Vec2(gameObject().transform.WorldMatrix() * glm::vec4(p, 0.0f, 1.0f));
-}
-
-Vec2 ParticleSystem::SimFromWorld(Vec2 p) const {
-    if (simulationSpace == SimulationSpace::World) return p;
-    return Vec2(glm::inverse(gameObject().transform.WorldMatrix()) * glm::vec4(p, 0.0f, 1.0f));
+glm::mat4 ParticleSystem::SimToWorld() const {
+    return simulationSpace == SimulationSpace::World ? glm::mat4(1.0f) : gameObject().transform.WorldMatrix();
 }
 
 void ParticleSystem::Play() {
@@ -102,23 +96,22 @@ void ParticleSystem::EmitOne() {
         p.simPosition = at;
         p.velocity = heading * speed;
     }
-    p.position = WorldFromSim(p.simPosition);
+    p.position = Vec2(SimToWorld() * glm::vec4(p.simPosition, 0.0f, 1.0f));
     particles_.push_back(p);
 }
 
-void ParticleSystem::Advance(Particle& p, float dt) {
+void ParticleSystem::Advance(Particle& p, float dt, const Vec2* target) {
     Vec2 v = p.velocity + gravity * dt;
     if (drag > 0.0f) v *= std::exp(-drag * dt);
     Vec2 next = p.simPosition + v * dt;
-    if (attractTarget != nullptr && p.age >= attractDelay) {
-        const Vec2 target = SimFromWorld(Vec2(attractTarget->transform.position()));
-        const Vec2 toTarget = target - p.simPosition;
+    if (target != nullptr && p.age >= attractDelay) {
+        const Vec2 toTarget = *target - p.simPosition;
         const float distance = glm::length(toTarget);
         const float turned = attractRamp > 0.0f ? std::min(1.0f, (p.age - attractDelay) / attractRamp) : 1.0f;
         if (distance > 0.0f) v = glm::mix(v, toTarget / distance * attractStrength, turned);
         next = p.simPosition + v * dt;
         // Straight at the target it arrives instead of stepping past.
-        if (turned >= 1.0f && glm::length(v) * dt >= distance) next = target;
+        if (turned >= 1.0f && glm::length(v) * dt >= distance) next = *target;
     }
     p.velocity = v;
     p.simPosition = next;
@@ -152,12 +145,15 @@ void ParticleSystem::AnimationTick(float dt) {
     if (dt <= 0.0f) return;
     // Particles sent during this advance start moving in the next one.
     const bool collides = collisionLayers != 0;
+    const glm::mat4 toWorld = SimToWorld();
+    Vec2 target(0.0f);
+    if (attractTarget != nullptr) target = Vec2(glm::inverse(toWorld) * glm::vec4(attractTarget->transform.position(), 1.0f));
     for (Particle& p : particles_) {
         p.age += dt;
         if (p.age >= p.lifetime) continue;
         const Vec2 from = p.position;
-        Advance(p, dt);
-        p.position = WorldFromSim(p.simPosition);
+        Advance(p, dt, attractTarget != nullptr ? &target : nullptr);
+        p.position = Vec2(toWorld * glm::vec4(p.simPosition, 0.0f, 1.0f));
         if (!collides) continue;
         GameObject* hit = world().physics().FirstTouched(from, p.position, collisionRadius, collisionLayers);
         if (hit == nullptr || hit == p.lastHit) continue;

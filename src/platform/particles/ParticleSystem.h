@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/particles/ParticleRandom.h"
@@ -128,10 +130,11 @@ public:
 
 private:
     void EmitOne();
-    void Advance(Particle& p, float dt);
+    // `target`: where the attract target is in simulation space (nullptr: none).
+    void Advance(Particle& p, float dt, const Vec2* target);
     void EmitOverTime(float dt);
-    Vec2 WorldFromSim(Vec2 p) const;
-    Vec2 SimFromWorld(Vec2 p) const;
+    // From simulation space to the world: the emitter's matrix in local space.
+    glm::mat4 SimToWorld() const;
 
     std::vector<Particle> particles_;
     ParticleRandom random_;
