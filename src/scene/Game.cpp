@@ -48,6 +48,7 @@ struct Game::Services {
     static DeviceConfig DeviceConfigFor(const GameOptions& o) {
         DeviceConfig c = DefaultDeviceConfig();
         c.region = o.region;
+        c.analyticsOptOutUrl = o.analyticsOptOutUrl;
         return c;
     }
 

@@ -35,6 +35,8 @@ struct GameOptions {
     std::string jobBackend = "inline";      // "inline" or "threaded"
     bool adsFill = true;                    // the simulated ad network fills requests
     float adsLoadDelay = 0.5f;              // seconds before an ad request answers
+    // Where the analytics service sends a player who opts out.
+    std::string analyticsOptOutUrl = "https://planet-toss.example/privacy/analytics/opt-out";
     // Replaces the seeded generator (tests script draws with it).
     std::unique_ptr<Random> random;
 };

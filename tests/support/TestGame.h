@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/World.h"
+#include "platform/ui/UiLayout.h"
 #include "scene/Game.h"
 #include "support/TempDir.h"
 
@@ -23,6 +24,8 @@ struct TestGame {
     std::unique_ptr<Game> game;
 
     TestGame() { Start(); }
+    struct NotStarted {};
+    explicit TestGame(NotStarted) {}
     void Start(GameOptions options) { game = std::make_unique<Game>(std::move(options)); }
     void Start() { Start(HeadlessOptions(dir.path())); }
     // Ends the run the way the app does (to the background first), then starts again.
@@ -33,6 +36,18 @@ struct TestGame {
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) game->Frame(kFrameTime);
+    }
+    // A tap at the centre of a UI element through the real input path; false (and no
+    // tap) when the element is hidden or something else would take the press.
+    bool Click(GameObject& element) {
+        World& w = game->world();
+        if (!element.activeInHierarchy() || !ui::IsDrawn(element)) return false;
+        const Vec2 at = ui::RectOf(element).center();
+        if (w.HitTest(at).element != &element) return false;
+        w.QueuePointer({PointerPhase::Down, at});
+        w.QueuePointer({PointerPhase::Up, at});
+        Step();
+        return true;
     }
     template <class T>
     T& Get(std::string_view typeName) {
