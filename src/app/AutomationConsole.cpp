@@ -4,6 +4,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 #include "app/ConsoleTarget.h"
@@ -64,6 +65,13 @@ int64_t OptionalInteger(const json& r, const char* key, int64_t fallback, int64_
     return n;
 }
 
+// 0, 1, 3600: as short as the number allows.
+std::string Shortest(double x) {
+    std::ostringstream out;
+    out << x;
+    return out.str();
+}
+
 double OptionalNumber(const json& r, const char* key, double fallback, double lo, double hi, bool loOpen) {
     const json* v = Member(r, key);
     if (v == nullptr) return fallback;
@@ -71,8 +79,7 @@ double OptionalNumber(const json& r, const char* key, double fallback, double lo
     const double x = v->get<double>();
     const bool aboveLo = loOpen ? x > lo : x >= lo;
     if (!std::isfinite(x) || !aboveLo || x > hi)
-        Fail(std::string("\"") + key + "\" must be in " + (loOpen ? "(" : "[") + std::to_string(lo) + ", " +
-             std::to_string(hi) + "]");
+        Fail(std::string("\"") + key + "\" must be in " + (loOpen ? "(" : "[") + Shortest(lo) + ", " + Shortest(hi) + "]");
     return x;
 }
 
@@ -85,12 +92,18 @@ AutomationConsole::AutomationConsole(ConsoleTarget& target, float frameDt) : tar
 std::string AutomationConsole::Handle(std::string_view line) {
     using Op = Reply (AutomationConsole::*)(const Request&);
     static const std::pair<std::string_view, Op> kOps[] = {
-        {"step", &AutomationConsole::Step},       {"click", &AutomationConsole::Click},
-        {"press", &AutomationConsole::Press},     {"release", &AutomationConsole::Release},
-        {"touch", &AutomationConsole::Touch},     {"get", &AutomationConsole::Get},
-        {"screen", &AutomationConsole::Screen},   {"invoke", &AutomationConsole::Invoke},
-        {"screenshot", &AutomationConsole::Screenshot}, {"ads", &AutomationConsole::Ads},
-        {"pause", &AutomationConsole::Pause},     {"quit", &AutomationConsole::Quit},
+        {"step", &AutomationConsole::Step},
+        {"click", &AutomationConsole::Click},
+        {"press", &AutomationConsole::Press},
+        {"release", &AutomationConsole::Release},
+        {"touch", &AutomationConsole::Touch},
+        {"get", &AutomationConsole::Get},
+        {"screen", &AutomationConsole::Screen},
+        {"invoke", &AutomationConsole::Invoke},
+        {"screenshot", &AutomationConsole::Screenshot},
+        {"ads", &AutomationConsole::Ads},
+        {"pause", &AutomationConsole::Pause},
+        {"quit", &AutomationConsole::Quit},
     };
     json reply;
     try {
@@ -109,6 +122,8 @@ std::string AutomationConsole::Handle(std::string_view line) {
     } catch (const std::exception& e) {
         // The game itself threw: report it and keep answering.
         reply = {{"ok", false}, {"error", std::string("internal error: ") + e.what()}};
+    } catch (...) {
+        reply = {{"ok", false}, {"error", "internal error"}};
     }
     return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -12,6 +12,7 @@
 #include "platform/DesktopDevice.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
+#include "platform/audio/AudioBackend.h"
 #include "render/Renderer.h"
 #include "scene/Game.h"
 
@@ -206,6 +207,13 @@ void WindowRunner::SetBackground(bool background) {
         if (!onHouseAd_) game_.world().QueuePointer({PointerPhase::Up, fingerAt_});
         finger_ = Finger::None;
         onHouseAd_ = false;
+    }
+    // The game is silent while away, at the level it had when it comes back.
+    if (background) {
+        volumeBeforeBackground_ = game_.audio().MasterVolume();
+        game_.audio().SetMasterVolume(0.0f);
+    } else {
+        game_.audio().SetMasterVolume(volumeBeforeBackground_);
     }
     game_.Pause(background);
 }

@@ -56,6 +56,7 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool background_ = false;
+    float volumeBeforeBackground_ = 1.0f;
     Finger finger_ = Finger::None;
     Vec2 fingerAt_{0.0f};
     bool onHouseAd_ = false;  // the mouse went down on a house ad: its release is the ad's
