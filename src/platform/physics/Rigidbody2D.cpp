@@ -170,7 +170,7 @@ void Rigidbody2D::SyncFromTransform() {
 }
 
 void Rigidbody2D::SweepSinceLastStep() {
-    if (body_ == nullptr || !body_->IsEnabled() || body_->GetType() == b2_staticBody) return;
+    if (body_ == nullptr || !body_->IsEnabled() || body_->GetType() != b2_dynamicBody) return;
     const PlanePose to = PoseOf(*body_);
     if (SamePose(to, travelFrom_)) return;
     const b2Transform fromXf = TransformOf(travelFrom_);

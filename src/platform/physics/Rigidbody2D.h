@@ -15,8 +15,9 @@
 // Travel and sweeping. Between two steps a body travels from where it stood at the last
 // step to where it stands now, turning as it goes; a fast weapon would jump over a thin
 // trigger (10 units a second is a third of a unit per frame at 30 frames a second), so
-// a body that moved reports every trigger it passed through on the way, in the same step
-// in which Box2D reports the ones it lands on. Only SetPosition is a jump: it starts the
+// a dynamic body that moved reports every trigger it passed through on the way, in the
+// same step in which Box2D reports the ones it lands on. (Kinematic bodies do not sweep:
+// a ring turning over a weapon meets it where it lands.) Only SetPosition is a jump: it starts the
 // travel again where it puts the body, and so does switching the simulation on or
 // enabling the object (the body then starts at its object's transform).
 #include <vector>
