@@ -10,6 +10,8 @@ void AddSceneSprites(SpriteLibrary& library) {
     AddTopBarSprites(library);
     AddPanelSprites(library);
     AddBrandSprites(library);
+    AddHeroSprites(library);
+    AddMenuSprites(library);
 }
 
 }  // namespace pt

@@ -18,4 +18,9 @@ void AddPanelSprites(SpriteLibrary& library);
 // logo_emblem (splash and house ads), ui_hand (tutorial pointer), ad_badge and ad_close.
 void AddBrandSprites(SpriteLibrary& library);
 
+// The hero's parts hero_leg, hero_body, hero_head, and fx_smoke (a soft puff for smoke).
+void AddHeroSprites(SpriteLibrary& library);
+// ui_card (a selected item's frame), ui_bottom_bar, weapon_1 (the starting throwing star).
+void AddMenuSprites(SpriteLibrary& library);
+
 }  // namespace pt
