@@ -49,6 +49,7 @@ struct Game::Services {
         DeviceConfig c = DefaultDeviceConfig();
         c.region = o.region;
         c.analyticsOptOutUrl = o.analyticsOptOutUrl;
+        c.openUrlsForReal = o.openUrlsForReal;
         return c;
     }
 

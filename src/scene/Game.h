@@ -32,6 +32,7 @@ struct GameOptions {
     std::optional<std::string> region;      // the device's region code; nullopt: none
     uint64_t seed = 1;                      // seeds every random draw of the run
     bool realAudio = false;                 // SDL audio; otherwise the silent recorder
+    bool openUrlsForReal = false;           // the browser opens addresses; otherwise only recorded
     std::string jobBackend = "inline";      // "inline" or "threaded"
     bool adsFill = true;                    // the simulated ad network fills requests
     float adsLoadDelay = 0.5f;              // seconds before an ad request answers
