@@ -103,6 +103,10 @@ public:
 class RendererBackendTest : public testing::TestWithParam<bool> {};
 
 TEST_P(RendererBackendTest, DrawsSpritesImagesAndTextWhereTheyAre) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's GL driver leaks at exit and is unloaded before the leak check can name it.
+    if (!GetParam()) GTEST_SKIP() << "the accelerated path is checked in the plain build";
+#endif
     RenderFixture f(GetParam());
     if (!GetParam() && f.renderer->software()) GTEST_SKIP() << "no accelerated renderer without a display here";
     f.Sprite("red", {1, 2});
