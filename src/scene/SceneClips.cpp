@@ -11,7 +11,7 @@ AnimationClip Splash() {
         .Alpha("Logo/Emblem", {{0.0f, 0.0f}, {t.whoosh, 1.0f}, {t.fadeStart, 1.0f}, {t.handOver, 0.0f}})
         .Alpha("Logo/Name", {{0.0f, 0.0f}, {t.whoosh + 0.2f, 0.0f}, {t.whoosh + 0.5f, 1.0f}, {t.fadeStart, 1.0f}, {t.handOver, 0.0f}})
         .Alpha("PreparingBattle", {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.3f, 1.0f}, {t.fadeStart, 1.0f}, {t.handOver, 0.0f}})
-        .Alpha("Backdrop", {{0.0f, 1.0f}, {t.fadeStart, 1.0f}, {t.handOver, 0.0f}})
+        .Alpha("Backdrop", {{0.0f, 0.3f}, {t.fadeStart, 0.3f}, {t.handOver, 0.0f}})
         .Event(t.whoosh, "logoFooshSound")
         .Event(t.music, "PreBattlePrepareMusic")
         .Event(t.handOver, "TurnOffSplashScreen")

@@ -21,6 +21,7 @@ namespace {
 // Above every other canvas: the splash covers the battle being set up beneath it.
 constexpr int kSplashSortOrder = 100;
 constexpr Color kPanelText = Rgb(0xE8ECFF);
+constexpr Color kVeil = Rgb(0x050716, 0.3f);
 constexpr Color kTitleTop = Rgb(0xFFF3A0);
 constexpr Color kTitleBottom = Rgb(0xFF9D2E);
 
@@ -71,12 +72,13 @@ void BuildSplashScene(World& world, const SceneContext& context, SceneRefs& refs
     splash.device = context.device;
     splash.jibunMastahGO = &root;
 
-    Image& backdrop = ui::MakeImage(world, root, "Backdrop", RectTransform::Fill(), "sky_1");
+    // A veil over the battle being set up beneath: the planet and the totals show through.
+    Image& backdrop = ui::MakeImage(world, root, "Backdrop", RectTransform::Fill(), "", kVeil);
     backdrop.raycastTarget = true;  // the splash swallows every press until it is gone
 
-    GameObject& logo = ui::MakeGroup(world, root, "Logo", RectTransform::At({0, 220}, {760, 760}));
+    GameObject& logo = ui::MakeGroup(world, root, "Logo", RectTransform::At({0, 300}, {700, 700}));
     ui::MakeImage(world, logo, "Emblem", RectTransform::Fill(), "logo_emblem");
-    Title(world, logo, "Name", {0, -420}, "PLANET TOSS", 120.0f);
+    Title(world, logo, "Name", {0, -330}, "PLANET TOSS", 120.0f);
     splash.preparingBattleText =
         &ui::MakeText(world, root, "PreparingBattle", RectTransform::At({0, -640}, {900, 80}), "PREPARING BATTLE...", 44.0f,
                       kPanelText);
