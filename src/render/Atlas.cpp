@@ -107,7 +107,7 @@ void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library) {
         const auto page = static_cast<std::size_t>(at.page);
         const TextureRegion region{pages_[page], static_cast<float>(at.x), static_cast<float>(at.y),
                                    static_cast<float>(images[i].width), static_cast<float>(images[i].height),
-                                   packing.pages[page].width, packing.pages[page].height};
+                                   packing.pages[page].width, packing.pages[page].height, images[i].IsOpaque()};
         sprites_[recipes[i].name] = {region, recipes[i].worldSize, recipes[i].pivot, recipes[i].slice};
     }
 }

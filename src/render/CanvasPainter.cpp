@@ -211,47 +211,59 @@ void CanvasPainter::DrawRadial(const TextureRegion& region, const Placement& p, 
 
 void CanvasPainter::DrawText(const GameObject& object, const Text& text) {
     if (text.text.empty() || text.color.a <= 0.0f) return;
-    const Placement p = Place(object);
-    const Color top = text.gradient ? Tint(text.gradientTop, text.color) : text.color;
-    const Color bottom = text.gradient ? Tint(text.gradientBottom, text.color) : text.color;
-    const int align = text.align == Text::Align::Left ? -1 : text.align == Text::Align::Right ? 1 : 0;
-    DrawString(p, text.text, text.fontSize, text.bold, align, top, bottom, text.outline,
-               {text.outlineColor.r, text.outlineColor.g, text.outlineColor.b, text.outlineColor.a * text.color.a});
+    TextLook look;
+    look.bold = text.bold;
+    look.align = text.align == Text::Align::Left ? -1 : text.align == Text::Align::Right ? 1 : 0;
+    look.color = text.color;
+    look.gradient = text.gradient;
+    look.gradientTop = text.gradientTop;
+    look.gradientBottom = text.gradientBottom;
+    look.outline = text.outline;
+    look.outlineColor = text.outlineColor;
+    DrawString(Place(object), text.text, text.fontSize, look);
 }
 
-void CanvasPainter::DrawString(const Placement& p, const std::string& string, float fontSize, bool bold, int align,
-                               Color top, Color bottom, float outline, Color outlineColor) {
+void CanvasPainter::DrawTexture(const TextureRegion& region, const Placement& p, Vec2 topLeft, Vec2 extent, Color color) {
+    const Vec2 bottomRight = topLeft + Vec2(extent.x, -extent.y);
+    if (!p.turned()) {
+        painter_.Blit(region, ToPixel(p, topLeft), ToPixel(p, bottomRight), color);
+        return;
+    }
+    painter_.Quad(region, {ToPixel(p, topLeft), ToPixel(p, {bottomRight.x, topLeft.y}), ToPixel(p, bottomRight), ToPixel(p, {topLeft.x, bottomRight.y})},
+                  color);
+}
+
+void CanvasPainter::DrawString(const Placement& p, const std::string& string, float fontSize, const TextLook& look) {
     if (p.scale.x == 0.0f || p.scale.y == 0.0f) return;
     // Baked at the element's unscaled size: an animated scale stretches the texture
     // instead of baking a new one every frame.
     const float perUnit = letterbox_.canvasScale();
     TextStyle style;
     style.pixelSize = static_cast<int>(std::lround(fontSize * perUnit));
-    style.bold = bold;
-    style.outlinePixels = outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * perUnit))) : 0;
+    style.bold = look.bold;
+    style.outlinePixels = look.outline > 0.0f ? std::max(1, static_cast<int>(std::lround(look.outline * perUnit))) : 0;
     style.wrapWidth = static_cast<int>(p.rect.size().x / std::abs(p.scale.x) * perUnit);
-    style.align = align;
+    style.align = look.align;
+    // Colours are baked in (to bake again only when they change); the alpha, which fades
+    // animate, is applied when drawing.
+    const Color rgb{look.color.r, look.color.g, look.color.b, 1.0f};
+    style.top = look.gradient ? Tint(look.gradientTop, rgb) : rgb;
+    style.bottom = look.gradient ? Tint(look.gradientBottom, rgb) : rgb;
+    style.outlineColor = look.outlineColor;
     const BakedText* baked = text_.Get(string, style);
     if (baked == nullptr) return;
 
     // The string's box in canvas units, placed in the element's rectangle.
     const Vec2 k = glm::abs(p.scale) / perUnit;
     const Vec2 size(baked->fill.width * k.x, baked->fill.height * k.y);
-    const float x = align < 0 ? p.rect.min.x : align > 0 ? p.rect.max.x - size.x : p.rect.center().x - size.x * 0.5f;
+    const float x = look.align < 0 ? p.rect.min.x : look.align > 0 ? p.rect.max.x - size.x : p.rect.center().x - size.x * 0.5f;
     const float y = p.rect.center().y + size.y * 0.5f;  // top edge
-    auto corners = [&](Vec2 topLeft, Vec2 extent) {
-        return std::array<Vec2, 4>{ToPixel(p, topLeft), ToPixel(p, topLeft + Vec2(extent.x, 0)),
-                                   ToPixel(p, topLeft + Vec2(extent.x, -extent.y)), ToPixel(p, topLeft + Vec2(0, -extent.y))};
-    };
     if (baked->outline.texture != nullptr) {
         const Vec2 grow = static_cast<float>(style.outlinePixels) * k;
-        const Vec2 extent(baked->outline.width * k.x, baked->outline.height * k.y);
-        painter_.Quad(baked->outline, corners({x - grow.x, y + grow.y}, extent), outlineColor);
+        DrawTexture(baked->outline, p, {x - grow.x, y + grow.y}, {baked->outline.width * k.x, baked->outline.height * k.y},
+                    WithAlpha(kWhite, look.color.a));
     }
-    if (top == bottom && !p.turned())
-        painter_.Blit(baked->fill, ToPixel(p, {x, y}), ToPixel(p, {x + size.x, y - size.y}), top);
-    else
-        painter_.Quad(baked->fill, corners({x, y}, size), {top, top, bottom, bottom});
+    DrawTexture(baked->fill, p, {x, y}, size, WithAlpha(kWhite, look.color.a));
 }
 
 void CanvasPainter::FillBox(const Rect& box, Color color) {
@@ -266,7 +278,12 @@ bool CanvasPainter::DrawSprite(const std::string& sprite, const Rect& box, Color
 }
 
 void CanvasPainter::DrawLabel(const Rect& box, const std::string& text, float fontSize, Color color, int align, float outline) {
-    DrawString(Unturned(box), text, fontSize, true, align, color, color, outline, {0.0f, 0.0f, 0.0f, 0.6f * color.a});
+    TextLook look;
+    look.align = align;
+    look.color = color;
+    look.outline = outline;
+    look.outlineColor = {0.0f, 0.0f, 0.0f, 0.6f};
+    DrawString(Unturned(box), text, fontSize, look);
 }
 
 }  // namespace pt

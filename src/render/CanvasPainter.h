@@ -65,8 +65,18 @@ private:
     void DrawPiece(const TextureRegion& region, const Placement& p, Vec2 a, Vec2 b, Color color);
     void DrawSliced(const TextureRegion& region, const SliceBorders& slice, const Placement& p, Color color);
     void DrawRadial(const TextureRegion& region, const Placement& p, float amount, Color color);
-    void DrawString(const Placement& p, const std::string& text, float fontSize, bool bold, int align, Color top,
-                    Color bottom, float outline, Color outlineColor);
+    struct TextLook {
+        bool bold = true;
+        int align = 0;  // -1 left, 0 centre, 1 right
+        Color color = kWhite;
+        bool gradient = false;
+        Color gradientTop = kWhite, gradientBottom = kWhite;
+        float outline = 0.0f;  // canvas units
+        Color outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
+    };
+    void DrawString(const Placement& p, const std::string& text, float fontSize, const TextLook& look);
+    // A texture into a box of the element given by its top-left corner (canvas units).
+    void DrawTexture(const TextureRegion& region, const Placement& p, Vec2 topLeft, Vec2 extent, Color color);
 
     Painter& painter_;
     const Atlas& atlas_;

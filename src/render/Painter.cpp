@@ -8,6 +8,10 @@
 namespace pt {
 
 namespace {
+// Scales at which an opaque region is drawn unfiltered on the CPU.
+constexpr float kUnfilteredScaleMin = 0.8f;
+constexpr float kUnfilteredScaleMax = 1.25f;
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
@@ -45,13 +49,54 @@ void Painter::Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, 
     if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y || region.texture == nullptr) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    const SDL_Rect src{static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
-                       std::max(1, static_cast<int>(std::lround(region.width))),
-                       std::max(1, static_cast<int>(std::lround(region.height)))};
-    const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_Rect src{static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
+                 std::max(1, static_cast<int>(std::lround(region.width))), std::max(1, static_cast<int>(std::lround(region.height)))};
+    SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    // Only the whole texels that show: a software renderer scales all of the source it is
+    // given, and big sprites (the planet) are mostly off screen.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_RectEmpty(&clip)) {
+        auto cut = [](int& s0, int& sLength, float& d0, float& dLength, float c0, float c1) {
+            const float perTexel = dLength / static_cast<float>(sLength);
+            const int first = std::max(0, static_cast<int>(std::floor((c0 - d0) / perTexel)));
+            const int last = std::min(sLength, static_cast<int>(std::ceil((c1 - d0) / perTexel)));
+            if (last <= first) return false;
+            s0 += first;
+            sLength = last - first;
+            d0 += static_cast<float>(first) * perTexel;
+            dLength = static_cast<float>(sLength) * perTexel;
+            return true;
+        };
+        if (!cut(src.x, src.w, dst.x, dst.w, static_cast<float>(clip.x), static_cast<float>(clip.x + clip.w)) ||
+            !cut(src.y, src.h, dst.y, dst.h, static_cast<float>(clip.y), static_cast<float>(clip.y + clip.h)))
+            return;
+    }
     SDL_SetTextureColorMod(region.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(region.texture, c.a);
+    // Opaque pixels need no blending, which is most of the cost of a full-screen sky; and
+    // on the CPU an opaque backdrop scaled by little looks the same unfiltered, at a
+    // fraction of the cost.
+    const bool opaque = region.opaque && c.a == 255;
+    const float scale = dst.w / static_cast<float>(src.w);
+    const bool unfiltered = opaque && software_ && scale > kUnfilteredScaleMin && scale < kUnfilteredScaleMax;
+    if (opaque) SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_NONE);
+    if (unfiltered) SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeNearest);
     SDL_RenderCopyF(renderer_, region.texture, &src, &dst);
+    if (unfiltered) SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeLinear);
+    if (opaque) SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::BlitTurned(const TextureRegion& region, Vec2 center, Vec2 size, float degrees, bool mirrored, Color color) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0 || region.texture == nullptr) return;
+    const SDL_Rect src{static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
+                       std::max(1, static_cast<int>(std::lround(region.width))), std::max(1, static_cast<int>(std::lround(region.height)))};
+    const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+    SDL_SetTextureColorMod(region.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(region.texture, c.a);
+    SDL_RenderCopyExF(renderer_, region.texture, &src, &dst, static_cast<double>(degrees), nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices) {

@@ -16,6 +16,7 @@ struct TextureRegion {
     SDL_Texture* texture = nullptr;
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
     int textureWidth = 1, textureHeight = 1;
+    bool opaque = false;  // every pixel of the region is fully opaque
 };
 
 // The part uv0..uv1 (0..1 across, y down) of a region.
@@ -29,7 +30,8 @@ struct PaintVertex {
 
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `software`: the renderer draws on the CPU, where filtered scaling is costly.
+    Painter(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -40,6 +42,9 @@ public:
     }
     // A region into an axis-aligned output rectangle (the fast path of every renderer).
     void Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, Color color);
+    // A region into a turned rectangle: its centre, size and turn (degrees clockwise on
+    // screen), mirrored left to right if asked.
+    void BlitTurned(const TextureRegion& region, Vec2 center, Vec2 size, float degrees, bool mirrored, Color color);
     // Many quads in one call: four vertices each, in the corner order of Quad.
     void Quads(const TextureRegion& region, const std::vector<PaintVertex>& corners);
     // Triangles fanned around the first vertex; a null region texture fills with colour only.
@@ -48,6 +53,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    bool software_;
 };
 
 }  // namespace pt

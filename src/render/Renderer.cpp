@@ -130,7 +130,7 @@ void Renderer::Draw(World& world) {
     SDL_SetRenderDrawColor(renderer_, Byte(sky.r), Byte(sky.g), Byte(sky.b), 255);
     SDL_RenderFillRect(renderer_, &frame);
 
-    Painter painter(renderer_);
+    Painter painter(renderer_, software_);
     auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
     if (camera != nullptr && camera->gameObject().activeInHierarchy()) {
         const Vec3 c = camera->gameObject().transform.position();

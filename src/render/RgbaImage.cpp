@@ -19,6 +19,12 @@ bool RgbaImage::IsUniform() const {
     return true;
 }
 
+bool RgbaImage::IsOpaque() const {
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
 std::optional<RgbaImage> LoadPng(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (loaded == nullptr) return std::nullopt;

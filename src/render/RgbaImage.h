@@ -22,6 +22,8 @@ struct RgbaImage {
     Color At(int x, int y) const;
     // True when every pixel holds the same value.
     bool IsUniform() const;
+    // True when every pixel is fully opaque.
+    bool IsOpaque() const;
 };
 
 // Reads a PNG (through SDL2_image); nullopt when it cannot be read.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,11 +26,36 @@ std::string FindFont(const char* pattern, const char* debianPath) {
     if (std::filesystem::exists(debianPath, error)) return debianPath;
     return {};
 }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::uint32_t Pack(Color c) {
+    return static_cast<std::uint32_t>(Byte(c.r)) << 24 | static_cast<std::uint32_t>(Byte(c.g)) << 16 |
+           static_cast<std::uint32_t>(Byte(c.b)) << 8 | Byte(c.a);
+}
+
+// Multiplies the white glyphs, row by row, by a colour going from top to bottom.
+void Shade(SDL_Surface* surface, Color top, Color bottom) {
+    SDL_LockSurface(surface);
+    const SDL_PixelFormat* f = surface->format;
+    for (int y = 0; y < surface->h; ++y) {
+        const float t = surface->h > 1 ? static_cast<float>(y) / static_cast<float>(surface->h - 1) : 0.0f;
+        const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
+                      top.a + (bottom.a - top.a) * t};
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
+            row[x] = SDL_MapRGBA(f, Byte(r / 255.0f * c.r), Byte(g / 255.0f * c.g), Byte(b / 255.0f * c.b), Byte(a / 255.0f * c.a));
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
 }  // namespace
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
     for (int v : {k.pixelSize, k.bold, k.outline, k.wrap, k.align}) h = h * 1000003u ^ std::hash<int>{}(v);
+    for (std::uint32_t v : {k.top, k.bottom, k.outlineColor}) h = h * 1000003u ^ v;
     return h;
 }
 
@@ -66,7 +92,7 @@ TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) {
     return font;
 }
 
-TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap, int align) {
+TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap, int align, Color top, Color bottom) {
     if (font == nullptr) return {};
     constexpr SDL_Color kWhiteText{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
@@ -75,6 +101,7 @@ TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap,
     SDL_Surface* surface = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhiteText, static_cast<Uint32>(wrap))
                                      : TTF_RenderUTF8_Blended(font, text.c_str(), kWhiteText);
     if (surface == nullptr) return {};
+    if (top != kWhite || bottom != kWhite) Shade(surface, top, bottom);
     TextureRegion region;
     region.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     region.width = static_cast<float>(surface->w);
@@ -100,14 +127,16 @@ const BakedText* TextCache::Get(const std::string& text, const TextStyle& style)
         int w = 0, h = 0;
         if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > style.wrapWidth) wrap = style.wrapWidth;
     }
-    Key key{text, style.pixelSize, style.bold ? 1 : 0, style.outlinePixels, wrap, style.align};
+    Key key{text, style.pixelSize, style.bold ? 1 : 0, style.outlinePixels, wrap, style.align,
+            Pack(style.top), Pack(style.bottom), style.outlinePixels > 0 ? Pack(style.outlineColor) : 0u};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry e;
-        e.baked.fill = Bake(font, text, wrap, style.align);
+        e.baked.fill = Bake(font, text, wrap, style.align, style.top, style.bottom);
         if (style.outlinePixels > 0)
             e.baked.outline = Bake(Font(style.bold, style.pixelSize, style.outlinePixels), text,
-                                   wrap > 0 ? wrap + 2 * style.outlinePixels : 0, style.align);
+                                   wrap > 0 ? wrap + 2 * style.outlinePixels : 0, style.align, style.outlineColor,
+                                   style.outlineColor);
         it = entries_.emplace(std::move(key), e).first;
     }
     it->second.lastUsed = frame_;

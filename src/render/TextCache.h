@@ -1,6 +1,6 @@
 #pragma once
-// Strings drawn once with SDL2_ttf (white, so any colour or gradient can tint them) and
-// kept as textures while they are on screen: a frame redraws only text that changed.
+// Strings drawn once with SDL2_ttf in their colours and kept as textures while they are
+// on screen: a frame redraws only text that changed.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,6 +22,11 @@ struct TextStyle {
     int wrapWidth = 0;
     // Alignment of wrapped lines: -1 left, 0 centre, 1 right.
     int align = 0;
+    // Colours baked into the pixels, from the top of the text to its bottom (the same
+    // twice for one colour), and the outline's. Software renderers blit untinted
+    // textures several times faster than tinted ones.
+    Color top = kWhite, bottom = kWhite;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
 };
 
 struct BakedText {
@@ -51,6 +56,7 @@ private:
     struct Key {
         std::string text;
         int pixelSize, bold, outline, wrap, align;
+        std::uint32_t top, bottom, outlineColor;  // RGBA bytes
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -61,7 +67,7 @@ private:
         std::int64_t lastUsed = 0;
     };
     TTF_Font* Font(bool bold, int pixelSize, int outline);
-    TextureRegion Bake(TTF_Font* font, const std::string& text, int wrap, int align);
+    TextureRegion Bake(TTF_Font* font, const std::string& text, int wrap, int align, Color top, Color bottom);
     void Free(Entry& e);
 
     SDL_Renderer* renderer_;

@@ -85,8 +85,21 @@ void WorldPainter::DrawSprite(const SpriteRenderer& s) {
     // Upright and unflipped sprites take the renderers' fast path.
     if (corners[0].y == corners[1].y && corners[0].x == corners[3].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y)
         painter_.Blit(found->region, corners[0], corners[2], s.color);
-    else
+    else if (!DrawTurned(found->region, corners, s.color))
         painter_.Quad(found->region, corners, s.color);
+}
+
+bool WorldPainter::DrawTurned(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color color) {
+    // A turned (maybe mirrored) rectangle, not sheared by a parent's uneven scale.
+    Vec2 across = corners[1] - corners[0];
+    const Vec2 down = corners[3] - corners[0];
+    const float width = glm::length(across), height = glm::length(down);
+    if (width < 1e-3f || height < 1e-3f || std::abs(glm::dot(across, down)) > 1e-3f * width * height) return false;
+    const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    if (mirrored) across = -across;  // the flip puts the region's left edge on the right
+    painter_.BlitTurned(region, (corners[0] + corners[2]) * 0.5f, {width, height}, std::atan2(across.y, across.x) / kDegreesToRadians,
+                        mirrored, color);
+    return true;
 }
 
 void WorldPainter::DrawParticles(const ParticleSystem& system) {

@@ -1,17 +1,18 @@
 #pragma once
 // Draws the world as the main camera sees it: sprite renderers and particle systems
 // together, by sorting order, and among equals in the order their objects were made.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "render/Painter.h"
 
 namespace pt {
 
 class Atlas;
 class Letterbox;
-class Painter;
 class ParticleSystem;
 class SpriteRenderer;
 class World;
@@ -27,6 +28,8 @@ private:
     Vec2 ToPixel(Vec2 world) const;
     bool OffScreen(Vec2 lo, Vec2 hi) const;
     void DrawSprite(const SpriteRenderer& s);
+    // Draws a turned sprite the renderers' own way; false when its corners are sheared.
+    bool DrawTurned(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color color);
     void DrawParticles(const ParticleSystem& system);
 
     Painter& painter_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -228,6 +229,42 @@ TEST(RendererTest, DrawsInSortingAndHierarchyOrderAndSkipsWhatIsHidden) {
     }
 }
 
+TEST(RendererTest, SpritesTurnAndMirrorAboutTheirPivot) {
+    constexpr Color kWhiteish = Rgb(0xFFFFFF);
+    // Quadrants (y up): top-left red, top-right blue, bottom-left green, bottom-right white.
+    SpriteLibrary library;
+    library.Add({.name = "quadrants", .width = 32, .height = 32, .worldSize = {2, 2},
+                 .shapes = {RoundedRect({0, 16}, {16, 32}, 0, kRed), RoundedRect({16, 16}, {32, 32}, 0, kBlue),
+                            RoundedRect({0, 0}, {16, 16}, 0, kGreen), RoundedRect({16, 0}, {32, 16}, 0, kWhiteish)}});
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        float degrees;
+        Color topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"upright", false, false, 0, kRed, kBlue, kGreen, kWhiteish},
+        {"flipped left to right", true, false, 0, kBlue, kRed, kWhiteish, kGreen},
+        {"flipped upside down", false, true, 0, kGreen, kWhiteish, kRed, kBlue},
+        {"a quarter turn counter-clockwise", false, false, 90, kBlue, kWhiteish, kRed, kGreen},
+        {"flipped, then turned", true, false, 90, kRed, kGreen, kBlue, kWhiteish},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        f.renderer->SetSprites(library);
+        SpriteRenderer& s = f.Sprite("quadrants", {0, 0});
+        s.flipX = c.flipX;
+        s.flipY = c.flipY;
+        s.gameObject().transform.SetLocalEulerAngles({0, 0, c.degrees});
+        const RgbaImage frame = f.Frame();
+        // Half a unit from the centre each way is 16 pixels.
+        EXPECT_TRUE(Near(frame.At(90 - 16, 160 - 16), c.topLeft)) << c.name;
+        EXPECT_TRUE(Near(frame.At(90 + 16, 160 - 16), c.topRight)) << c.name;
+        EXPECT_TRUE(Near(frame.At(90 - 16, 160 + 16), c.bottomLeft)) << c.name;
+        EXPECT_TRUE(Near(frame.At(90 + 16, 160 + 16), c.bottomRight)) << c.name;
+    }
+}
+
 TEST(RendererTest, AHeldButtonShowsItsPressedFaceOrADarkerImage) {
     RenderFixture f;
     Image& withFace = f.Box(*f.canvas, "WithFace", {-300, 0}, {300, 300}, kWhite, "red");
@@ -267,6 +304,38 @@ TEST(RendererTest, ImagesFillPartly) {
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {150, -150}), kRed));
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-150, -150}), kSky));
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {150, -450}), kSky));
+}
+
+TEST(RendererTest, GradientTextRunsFromItsTopColourToItsBottomColour) {
+    RenderFixture f;
+    GameObject& label = f.world.Create("Label", f.canvas);
+    label.MakeRect(RectTransform::At({0, 0}, {1000, 600}));
+    Text& text = label.Add<Text>();
+    text.text = "HH";
+    text.fontSize = 500;
+    text.gradient = true;
+    text.gradientTop = kRed;
+    text.gradientBottom = kBlue;
+    const RgbaImage frame = f.Frame();
+    // The glyphs' first and last rows: everything there that is not sky.
+    int first = -1, last = -1;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (!Near(frame.At(x, y), kSky)) {
+                if (first < 0) first = y;
+                last = y;
+            }
+    ASSERT_GT(last - first, 20) << "the text is drawn";
+    auto reddest = [&](int y) {
+        float r = 0, b = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            r = std::max(r, frame.At(x, y).r);
+            b = std::max(b, frame.At(x, y).b);
+        }
+        return r - b;
+    };
+    EXPECT_GT(reddest(first + 2), 0.3f) << "red at the top";
+    EXPECT_LT(reddest(last - 2), -0.3f) << "blue at the bottom";
 }
 
 TEST(RendererTest, TextsAreBakedOnceAndFreedWhenNoLongerShown) {

@@ -1,0 +1,136 @@
+// Drawing costs: start-up from nothing to the first rendered frame of the real scene, the
+// atlas alone, and a busy frame (a few hundred sprites, 40 texts, 200 particles) on the
+// software renderer, the one a machine without a GPU uses.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "render/Renderer.h"
+#include "scene/Game.h"
+#include "scene/sprites/SceneSprites.h"
+
+namespace {
+
+using namespace pt;
+
+constexpr float kFrameTime = 1.0f / 30.0f;
+constexpr int kSprites = 300;
+constexpr int kTexts = 40;
+constexpr int kParticles = 200;
+
+std::filesystem::path BenchDataDir() {
+    return std::filesystem::temp_directory_path() / ("planet-toss-bench-" + std::to_string(getpid()));
+}
+
+// The game built, the renderer made, every scene sprite drawn into the atlas, one frame.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    const bool software = state.range(0) != 0;
+    for (auto _ : state) {
+        GameOptions options;
+        options.dataDir = BenchDataDir();
+        Game game(std::move(options));
+        auto renderer = Renderer::CreateOffscreen(540, 960, software);
+        renderer->SetSprites(game.sprites());
+        game.world().AttachRenderer(renderer.get());
+        game.Frame(kFrameTime);
+        benchmark::DoNotOptimize(renderer.get());
+    }
+    std::filesystem::remove_all(BenchDataDir());
+}
+BENCHMARK(BM_StartupToFirstFrame)->ArgName("software")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_BuildSceneAtlas(benchmark::State& state) {
+    SpriteLibrary library;
+    AddSceneSprites(library);
+    auto renderer = Renderer::CreateOffscreen(540, 960, true);
+    for (auto _ : state) renderer->SetSprites(library);
+    state.counters["sprites"] = static_cast<double>(library.size());
+}
+BENCHMARK(BM_BuildSceneAtlas)->Unit(benchmark::kMillisecond);
+
+// A battle-like frame: the sky and planet, coins and gems flying (some turned), a spray
+// of particles, and a canvas of counters and labels.
+void BuildBusyWorld(World& world) {
+    GameObject& cam = world.Create("Camera");
+    cam.transform.localPosition = {0, 0, -10};
+    world.mainCamera = &cam.Add<Camera>();
+    auto sprite = [&](const char* name, Vec3 at, float degrees, Vec2 size, int order) {
+        GameObject& o = world.Create(name);
+        o.transform.localPosition = at;
+        o.transform.SetLocalEulerAngles({0, 0, degrees});
+        SpriteRenderer& s = o.Add<SpriteRenderer>();
+        s.sprite = name;
+        s.size = size;
+        s.sortingOrder = order;
+    };
+    sprite("sky_0", {0, 0, 0}, 0, {6.2f, 11}, -100);
+    sprite("planet_main", {0, -6.9f, 0}, 0, {9.2f, 9.2f}, 0);
+    const char* small[] = {"ui_coin", "ui_gem", "fx_twinkle"};
+    for (int i = 0; i < kSprites; ++i) {
+        const float x = -2.6f + 5.2f * static_cast<float>((i * 37) % 100) / 100.0f;
+        const float y = -4.5f + 9.0f * static_cast<float>((i * 61) % 100) / 100.0f;
+        sprite(small[i % 3], {x, y, 0}, i % 4 == 0 ? static_cast<float>(i * 7 % 360) : 0.0f, {0.4f, 0.4f}, 10 + i % 5);
+    }
+    GameObject& sparks = world.Create("Sparks");
+    ParticleSystem& p = sparks.Add<ParticleSystem>();
+    p.sprite = "fx_twinkle";
+    p.sortingOrder = 20;
+    p.maxParticles = kParticles;
+    p.startLifetimeMin = p.startLifetimeMax = 1000.0f;
+    p.startSpeedMin = 0.5f;
+    p.startSpeedMax = 2.0f;
+    p.startSizeMin = 0.1f;
+    p.startSizeMax = 0.3f;
+    p.rotationSpeedMin = -90.0f;
+    p.rotationSpeedMax = 90.0f;
+    p.shape = EmitShape::Circle;
+    p.shapeRadius = 2.0f;
+    p.Emit(kParticles);
+
+    GameObject& canvas = world.Create("Canvas");
+    canvas.MakeRect(RectTransform::Fill());
+    canvas.Add<Canvas>();
+    for (int i = 0; i < kTexts; ++i) {
+        GameObject& o = world.Create("Label", &canvas);
+        o.MakeRect(RectTransform::At({i % 2 == 0 ? -270.0f : 270.0f, 900.0f - 44.0f * static_cast<float>(i)}, {500, 60}));
+        Text& t = o.Add<Text>();
+        t.text = "Stage " + std::to_string(i * 17) + " coins";
+        t.fontSize = 40;
+        t.outline = i % 2 == 0 ? 3.0f : 0.0f;
+        t.gradient = i % 4 == 1;
+        t.gradientBottom = Rgb(0xFFD54A);
+    }
+    for (int i = 0; i < 8; ++i) {
+        GameObject& o = world.Create("Button", &canvas);
+        o.MakeRect(RectTransform::At({-360.0f + 240.0f * static_cast<float>(i % 4), -700.0f - 160.0f * static_cast<float>(i / 4)}, {220, 130}));
+        o.Add<Image>().sprite = i % 2 == 0 ? "ui_button_green" : "ui_button_orange";
+    }
+    world.Boot();
+}
+
+void BM_BusyFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const bool software = state.range(1) != 0;
+    SpriteLibrary library;
+    AddSceneSprites(library);
+    World world;
+    BuildBusyWorld(world);
+    auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, software);
+    renderer->SetSprites(library);
+    renderer->Draw(world);  // the texts are baked once, as in the game
+    for (auto _ : state) renderer->Draw(world);
+    state.SetLabel(renderer->software() ? "software" : "accelerated");
+}
+BENCHMARK(BM_BusyFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 1})->Args({1080, 0})->Unit(benchmark::kMillisecond);
+
+}  // namespace
