@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/SpriteLibrary.h"
 #include "render/SpriteRasterizer.h"
@@ -76,13 +77,9 @@ void Atlas::Clear() {
 void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library) {
     Clear();
     const std::vector<SpriteRecipe>& recipes = library.recipes();
-    std::vector<RgbaImage> images;
+    const std::vector<RgbaImage> images = RasterizeSprites(recipes, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
     std::vector<PackSize> sizes;
-    images.reserve(recipes.size());
-    for (const SpriteRecipe& r : recipes) {
-        images.push_back(RasterizeSprite(r));
-        sizes.push_back({images.back().width, images.back().height});
-    }
+    for (const RgbaImage& image : images) sizes.push_back({image.width, image.height});
     const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);
 
     std::vector<std::vector<std::uint8_t>> pixels(packing.pages.size());

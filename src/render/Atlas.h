@@ -57,6 +57,8 @@ public:
     // Free pixels around each sprite; its edge pixels are repeated into the first one so
     // filtered drawing never picks up a neighbour.
     static constexpr int kPadding = 2;
+    // Threads drawing the sprites at start-up.
+    static constexpr unsigned kMaxThreads = 8;
 
 private:
     void Clear();

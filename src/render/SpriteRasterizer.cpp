@@ -1,8 +1,11 @@
 #include "render/SpriteRasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace pt {
@@ -42,19 +45,30 @@ float EllipseDistance(Vec2 q, Vec2 r) {
 // Distance to a ray from the origin along unit direction u.
 float RayDistance(Vec2 q, Vec2 u) { return glm::dot(q, u) > 0.0f ? std::abs(Cross(q, u)) : glm::length(q); }
 
-float ArcDistance(const Shape& s, Vec2 q) {
+// An arc's two edge rays from its centre, worked out once per shape.
+struct ArcEdges {
+    Vec2 start{1.0f, 0.0f}, end{1.0f, 0.0f};
+    float span = 360.0f;
+    explicit ArcEdges(const Shape& s) : span(s.endDegrees - s.startDegrees) {
+        const float a0 = s.startDegrees * kDegreesToRadians, a1 = s.endDegrees * kDegreesToRadians;
+        start = {std::cos(a0), std::sin(a0)};
+        end = {std::cos(a1), std::sin(a1)};
+    }
+    // Whether a direction from the centre lies in the sweep from start counter-clockwise to end.
+    bool Contains(Vec2 q) const {
+        const bool afterStart = Cross(start, q) >= 0.0f, beforeEnd = Cross(q, end) >= 0.0f;
+        return span <= 180.0f ? afterStart && beforeEnd : afterStart || beforeEnd;
+    }
+};
+
+float ArcDistance(const Shape& s, const ArcEdges& edges, Vec2 q) {
     const float mid = (s.innerRadius + s.outerRadius) * 0.5f;
     const float half = (s.outerRadius - s.innerRadius) * 0.5f;
     const float ring = std::abs(glm::length(q) - mid) - half;
-    const float span = s.endDegrees - s.startDegrees;
-    if (span >= 360.0f) return ring;
-    if (span <= 0.0f) return std::max(ring, 1.0f);
-    const float angle = std::atan2(q.y, q.x) / kDegreesToRadians;
-    const float rel = std::fmod(angle - s.startDegrees + 720.0f, 360.0f);
-    const float a0 = s.startDegrees * kDegreesToRadians, a1 = s.endDegrees * kDegreesToRadians;
-    const float edge = std::min(RayDistance(q, {std::cos(a0), std::sin(a0)}), RayDistance(q, {std::cos(a1), std::sin(a1)}));
-    const float wedge = rel <= span ? -edge : edge;
-    return std::max(ring, wedge);
+    if (edges.span >= 360.0f) return ring;
+    if (edges.span <= 0.0f) return std::max(ring, 1.0f);
+    const float edge = std::min(RayDistance(q, edges.start), RayDistance(q, edges.end));
+    return std::max(ring, edges.Contains(q) ? -edge : edge);
 }
 
 float RoundedRectDistance(Vec2 q, Vec2 half, float radius) {
@@ -77,7 +91,7 @@ float PolygonDistance(const std::vector<Vec2>& v, Vec2 p) {
 }
 
 // Signed distance from a point in the shape's own coordinates to its edge (negative inside).
-float Distance(const Shape& s, Vec2 p) {
+float Distance(const Shape& s, const ArcEdges& edges, Vec2 p) {
     switch (s.kind) {
         case Shape::Kind::Ellipse:
             return EllipseDistance(p - s.center, s.radii);
@@ -85,7 +99,7 @@ float Distance(const Shape& s, Vec2 p) {
             return std::abs(glm::length(p - s.center) - (s.innerRadius + s.outerRadius) * 0.5f) -
                    (s.outerRadius - s.innerRadius) * 0.5f;
         case Shape::Kind::Arc:
-            return ArcDistance(s, p - s.center);
+            return ArcDistance(s, edges, p - s.center);
         case Shape::Kind::Polygon:
             return PolygonDistance(s.points, p);
         case Shape::Kind::RoundedRect:
@@ -186,9 +200,11 @@ struct Placement {
     float DistanceScale() const { return std::min(std::abs(scale.x), std::abs(scale.y)); }
 };
 
-void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape& s) {
+// Paints a shape into the rows rowBegin..rowEnd (from the top) of a canvas.
+void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape& s, int rowBegin, int rowEnd) {
     if (s.scale.x == 0.0f || s.scale.y == 0.0f) return;
     const Placement place(s);
+    const ArcEdges edges(s);
     const float toPixels = place.DistanceScale();
     const float halfStroke = s.strokeWidth * 0.5f;
 
@@ -202,14 +218,18 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
     }
     const int x0 = std::max(0, static_cast<int>(std::floor(sprite.lo.x)));
     const int x1 = std::min(width, static_cast<int>(std::ceil(sprite.hi.x)));
-    const int yUp0 = std::max(0, static_cast<int>(std::floor(sprite.lo.y)));
-    const int yUp1 = std::min(height, static_cast<int>(std::ceil(sprite.hi.y)));
+    const int yUp0 = std::max(height - rowEnd, static_cast<int>(std::floor(sprite.lo.y)));
+    const int yUp1 = std::min(height - rowBegin, static_cast<int>(std::ceil(sprite.hi.y)));
+    const bool needsCoverage = s.blend != Blend::Over;  // atop and erase change only what is there
 
     for (int yUp = yUp0; yUp < yUp1; ++yUp) {
         const int row = height - 1 - yUp;
+        Premul* line = &canvas[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
         for (int x = x0; x < x1; ++x) {
+            Premul& dst = line[x];
+            if (needsCoverage && dst.a <= 0.0f) continue;
             const Vec2 p = place.ToLocal(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(yUp) + 0.5f));
-            const float d = Distance(s, p) * toPixels;
+            const float d = Distance(s, edges, p) * toPixels;
             const float fillCover = s.filled ? Coverage(d, s.blur) : 0.0f;
             const float strokeCover = s.strokeWidth > 0.0f ? Coverage(std::abs(d) - halfStroke, s.blur) : 0.0f;
             if (fillCover <= 0.0f && strokeCover <= 0.0f) continue;
@@ -221,7 +241,6 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
                 src = {stroke.r + src.r * keep, stroke.g + src.g * keep, stroke.b + src.b * keep, stroke.a + src.a * keep};
             }
 
-            Premul& dst = canvas[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
             const float keep = 1.0f - src.a;
             switch (s.blend) {
                 case Blend::Over:
@@ -238,21 +257,30 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
     }
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-}  // namespace
+struct Canvas {
+    int width, height;
+    std::vector<Premul> pixels;
+};
 
-RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
+Canvas MakeCanvas(const SpriteRecipe& recipe) {
     const int w = std::max(recipe.width, 1), h = std::max(recipe.height, 1);
-    std::vector<Premul> canvas(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (const Shape& s : recipe.shapes) PaintShape(canvas, w, h, s);
+    return {w, h, std::vector<Premul>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h))};
+}
 
+void PaintRows(Canvas& canvas, const SpriteRecipe& recipe, int rowBegin, int rowEnd) {
+    for (const Shape& s : recipe.shapes) PaintShape(canvas.pixels, canvas.width, canvas.height, s, rowBegin, rowEnd);
+}
+
+RgbaImage Finish(const Canvas& canvas) {
+    const int w = canvas.width, h = canvas.height;
     RgbaImage image;
     image.width = w;
     image.height = h;
-    image.pixels.assign(canvas.size() * 4, 0);
-    for (std::size_t i = 0; i < canvas.size(); ++i) {
-        const Premul& c = canvas[i];
+    image.pixels.assign(canvas.pixels.size() * 4, 0);
+    for (std::size_t i = 0; i < canvas.pixels.size(); ++i) {
+        const Premul& c = canvas.pixels[i];
         if (c.a <= 0.0f) continue;
         image.pixels[i * 4 + 0] = ToByte(c.r / c.a);
         image.pixels[i * 4 + 1] = ToByte(c.g / c.a);
@@ -267,10 +295,8 @@ RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
             const std::size_t o = image.Offset(x, y);
             if (src[o + 3] != 0) continue;
             float r = 0, g = 0, b = 0, weight = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny) {
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx) {
                     const std::size_t n = image.Offset(nx, ny);
                     const float a = static_cast<float>(src[n + 3]);
                     r += static_cast<float>(src[n]) * a;
@@ -286,6 +312,53 @@ RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
         }
     }
     return image;
+}
+
+// Runs work(0 .. count-1) on up to `threads` threads, each taking the next index.
+void ForEachIndex(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::min<std::size_t>(threads, count); ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool) t.join();
+}
+
+}  // namespace
+
+RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
+    Canvas canvas = MakeCanvas(recipe);
+    PaintRows(canvas, recipe, 0, canvas.height);
+    return Finish(canvas);
+}
+
+std::vector<RgbaImage> RasterizeSprites(const std::vector<SpriteRecipe>& recipes, unsigned threads) {
+    // Bands of rows are the pieces of work, so one big sprite spreads over every thread.
+    constexpr int kBandRows = 32;
+    std::vector<Canvas> canvases;
+    canvases.reserve(recipes.size());
+    struct Band {
+        std::size_t sprite;
+        int rowBegin, rowEnd;
+    };
+    std::vector<Band> bands;
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        canvases.push_back(MakeCanvas(recipes[i]));
+        for (int row = 0; row < canvases.back().height; row += kBandRows)
+            bands.push_back({i, row, std::min(row + kBandRows, canvases.back().height)});
+    }
+    // The biggest sprites' bands first, so the last few pieces of work are small ones.
+    std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
+        return canvases[a.sprite].width * static_cast<int>(recipes[a.sprite].shapes.size()) >
+               canvases[b.sprite].width * static_cast<int>(recipes[b.sprite].shapes.size());
+    });
+    ForEachIndex(bands.size(), threads,
+                 [&](std::size_t i) { PaintRows(canvases[bands[i].sprite], recipes[bands[i].sprite], bands[i].rowBegin, bands[i].rowEnd); });
+    std::vector<RgbaImage> images(recipes.size());
+    ForEachIndex(recipes.size(), threads, [&](std::size_t i) { images[i] = Finish(canvases[i]); });
+    return images;
 }
 
 }  // namespace pt
