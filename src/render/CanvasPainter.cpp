@@ -176,10 +176,21 @@ void CanvasPainter::DrawSliced(const TextureRegion& region, const SliceBorders& 
     const float boxY[4] = {0.0f, s.top * k.y / size.y, 1.0f - s.bottom * k.y / size.y, 1.0f};
     const float texX[4] = {0.0f, s.left / W, 1.0f - s.right / W, 1.0f};
     const float texY[4] = {0.0f, s.top / H, 1.0f - s.bottom / H, 1.0f};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            DrawPiece(SubRegion(region, {texX[col], texY[row]}, {texX[col + 1], texY[row + 1]}), p,
-                      {boxX[col], boxY[row]}, {boxX[col + 1], boxY[row + 1]}, color);
+    // Upright pieces meet on whole pixels, or rounding each on its own leaves seams.
+    float pixelX[4], pixelY[4];
+    for (int i = 0; i < 4; ++i) {
+        pixelX[i] = std::round(UvToPixel(p, {boxX[i], 0.0f}).x);
+        pixelY[i] = std::round(UvToPixel(p, {0.0f, boxY[i]}).y);
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const TextureRegion piece = SubRegion(region, {texX[col], texY[row]}, {texX[col + 1], texY[row + 1]});
+            if (p.turned())
+                DrawPiece(piece, p, {boxX[col], boxY[row]}, {boxX[col + 1], boxY[row + 1]}, color);
+            else
+                painter_.Blit(piece, {pixelX[col], pixelY[row]}, {pixelX[col + 1], pixelY[row + 1]}, color);
+        }
+    }
 }
 
 void CanvasPainter::DrawRadial(const TextureRegion& region, const Placement& p, float amount, Color color) {
