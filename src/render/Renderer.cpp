@@ -55,6 +55,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, bool 
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
             r->ownsVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a window made later gets the real display
         }
         if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
             r->window_ = SDL_CreateWindow(kTitle, 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
@@ -132,7 +133,7 @@ void Renderer::Draw(World& world) {
 
     Painter painter(renderer_, software_);
     auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
-    if (camera != nullptr && camera->gameObject().activeInHierarchy()) {
+    if (camera != nullptr && camera->isActiveAndEnabled()) {
         const Vec3 c = camera->gameObject().transform.position();
         WorldPainter(painter, *atlas_, letterbox_, missing).Draw(world, {c.x, c.y}, std::max(camera->orthographicSize, 1e-3f));
     }
