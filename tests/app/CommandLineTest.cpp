@@ -55,7 +55,7 @@ TEST(CommandLineTest, HelpAndVersionExitAtOnceWithZero) {
     CommandLineResult r = ParseArgs({"--version"}, &out);
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(out, std::string("planet-toss ") + PT_VERSION + "\n");
+    EXPECT_EQ(out, "planet-toss " PT_VERSION "\n");
 
     r = ParseArgs({"--help"}, &out);
     EXPECT_FALSE(r.options);
