@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scene/BottomMenuScene.h"
 #include "scene/SceneClips.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
@@ -81,18 +82,6 @@ void BuildTopMenu(World& world, LevelManager& lm) {
     layer.object->SetActive(false);
 }
 
-void BuildBottomMenu(World& world, LevelManager& lm) {
-    const Layer layer = MakeLayer(world, "BottomMenuCanvas", kMenuOrder);
-    lm.BottomMenuCanvasGO = layer.object;
-    lm.BottomMenuCanvas = layer.canvas;
-    GameObject& bar = ui::MakeGroup(world, *layer.object, "Bar", RectTransform::Anchored({0.5f, 0}, {0, 110}, {1080, 220}));
-    ui::MakeImage(world, bar, "Plate", RectTransform::Fill(), "ui_bottom_bar");
-    Animator& anim = layer.object->Add<Animator>();
-    anim.AddClip(clips::SlideIn("summonBottomMenuCanvas", "Bar", {0, -240}, {0, 110}, 0.35f));
-    lm.BottomMenuCanvasAnim = &anim;
-    layer.object->SetActive(false);
-}
-
 // The weapon shop's panel: the equipped weapon on show. The shop's list itself builds on it.
 void BuildShopPanels(World& world, LevelManager& lm) {
     Layer weapons = MakeLayer(world, "WeapSRCanvas", kShopPanelOrder);
@@ -152,7 +141,7 @@ void BuildMenuScene(World& world, const SceneContext&, SceneRefs& refs) {
     BuildTapToPlay(world, lm);
     BuildShopPanels(world, lm);
     BuildTopMenu(world, lm);
-    BuildBottomMenu(world, lm);
+    BuildBottomMenu(world, refs, kMenuOrder);
     BuildPostBattle(world, lm, *refs.player);
 }
 

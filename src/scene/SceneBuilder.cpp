@@ -13,12 +13,13 @@
 #include "scene/SharedSounds.h"
 #include "scene/SplashScene.h"
 #include "scene/TopBar.h"
+#include "shop/weapons/BottomMenuManager.h"
 
 namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu})
         if (c != nullptr) out.push_back(c);
     return out;
 }

@@ -12,12 +12,14 @@ class MastahAsset;
 class Camera;
 class SplashScreen;
 class PlayahController;
+class BottomMenuManager;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
     LevelManager* levelManager = nullptr;
     PlayahController* player = nullptr;
     SplashScreen* splash = nullptr;
+    BottomMenuManager* bottomMenu = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 
