@@ -1,5 +1,6 @@
 #include "scene/BattleBackdrop.h"
 
+#include "battle/player/PlayahController.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -10,7 +11,12 @@ namespace pt {
 namespace {
 // Sorting bands of the world's sprites, back to front.
 constexpr int kSkyOrder = -100;
+constexpr int kAtmosphereOrder = -1;
 constexpr int kPlanetOrder = 0;
+// The glow around the planet reaches a little beyond its disc.
+constexpr float kAtmosphereScale = 1.18f;
+// The sky rests a little dimmed; a hit flashes it to full brightness.
+constexpr float kSkyRestGrey = 0.745f;
 
 SpriteRenderer& MakeSprite(World& world, const char* name, const char* sprite, Vec3 position, Vec2 size, int order) {
     GameObject& o = world.Create(name);
@@ -32,7 +38,15 @@ void BuildBattleBackdrop(World& world, SceneRefs& refs) {
 
     // The sky fills the whole view with a margin for the camera shakes.
     const float skyHeight = camera.orthographicSize * 2.0f * 1.1f;
-    MakeSprite(world, "Sky", "sky_0", {0, 0, 0}, {skyHeight * Camera::kAspect, skyHeight}, kSkyOrder);
+    SpriteRenderer& sky = MakeSprite(world, "Sky", "sky_0", {0, 0, 0}, {skyHeight * Camera::kAspect, skyHeight}, kSkyOrder);
+    sky.color = {kSkyRestGrey, kSkyRestGrey, kSkyRestGrey, 1.0f};
+    PlayahController& player = *refs.player;
+    player.cam = &camera;
+    player.camXform = &cameraObject.transform;
+    player.BGSky = &sky;
+    player.skySprites = {"sky_0", "sky_1", "sky_2"};
+    const float glow = kPlanet.radius * 2.0f * kAtmosphereScale;
+    MakeSprite(world, "PlanetAtmosphere", "planet_atmosphere", {0.0f, kPlanet.centerY, 0.0f}, {glow, glow}, kAtmosphereOrder);
     MakeSprite(world, "Planet", "planet_main", {0.0f, kPlanet.centerY, 0.0f}, {kPlanet.radius * 2.0f, kPlanet.radius * 2.0f},
                kPlanetOrder);
 }
