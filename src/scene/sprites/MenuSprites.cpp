@@ -24,23 +24,11 @@ SpriteRecipe BottomBar() {
     return r;
 }
 
-// The starting weapon: a throwing star, four points around a hub.
-SpriteRecipe FirstWeapon() {
-    SpriteRecipe r{.name = "weapon_1", .width = 128, .height = 128, .worldSize = {0.45f, 0.45f}};
-    r.shapes = {
-        Star({64, 64}, 58, 20, 4, LinearGradient({0, 120}, {0, 8}, Rgb(0xE6EEFF), Rgb(0x8A98C4)), 45.0f)
-            .Outline(5, Rgb(0x2A3152)),
-        Circle({64, 64}, 14, Rgb(0x2A3152)),
-        Circle({64, 64}, 7, Rgb(0xFFD54A)),
-    };
-    return r;
-}
 }  // namespace
 
 void AddMenuSprites(SpriteLibrary& library) {
     library.Add(Card());
     library.Add(BottomBar());
-    library.Add(FirstWeapon());
 }
 
 }  // namespace pt

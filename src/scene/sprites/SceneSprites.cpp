@@ -12,6 +12,10 @@ void AddSceneSprites(SpriteLibrary& library) {
     AddBrandSprites(library);
     AddHeroSprites(library);
     AddMenuSprites(library);
+    AddWeaponSprites1To16(library);
+    AddWeaponSprites17To32(library);
+    AddWeaponSprites33To48(library);
+    AddWeaponSprites49To65(library);
 }
 
 }  // namespace pt

@@ -20,7 +20,13 @@ void AddBrandSprites(SpriteLibrary& library);
 
 // The hero's parts hero_leg, hero_body, hero_head, and fx_smoke (a soft puff for smoke).
 void AddHeroSprites(SpriteLibrary& library);
-// ui_card (a selected item's frame), ui_bottom_bar, weapon_1 (the starting throwing star).
+// ui_card (a selected item's frame) and ui_bottom_bar.
 void AddMenuSprites(SpriteLibrary& library);
+
+// The 65 weapons weapon_1 .. weapon_65, getting fancier with the number.
+void AddWeaponSprites1To16(SpriteLibrary& library);
+void AddWeaponSprites17To32(SpriteLibrary& library);
+void AddWeaponSprites33To48(SpriteLibrary& library);
+void AddWeaponSprites49To65(SpriteLibrary& library);
 
 }  // namespace pt
