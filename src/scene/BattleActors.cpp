@@ -22,6 +22,9 @@ constexpr int kHeroOrder = 10;
 constexpr int kTitleSortOrder = 50;
 constexpr Color kTitleTop = Rgb(0xFFFFFF);
 constexpr Color kTitleBottom = Rgb(0x8FE3FF);
+// The hero's mirrored root sits at its hand's height; the head's rest height on its mount.
+constexpr float kHeroChildHeight = 0.9f;
+constexpr float kHeadRestHeight = 0.28f;
 
 GameObject& HeroPart(World& world, GameObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size, int order) {
     GameObject& o = world.Create(name, &parent);
@@ -40,6 +43,31 @@ GameObject& Music(World& world, const char* name, const char* clip, const SceneC
     s.loop = true;
     s.playOnEnable = true;
     s.audio = context.audio;
+    o.SetActive(false);
+    return o;
+}
+
+// Sparks from an exhaust pipe as the hero turns round.
+GameObject& ExhaustSpark(World& world, GameObject& pipe) {
+    GameObject& o = world.Create("ExhaustSpark", &pipe);
+    o.transform.localPosition = {0.0f, -0.12f, 0.0f};
+    ParticleSystem& ps = o.Add<ParticleSystem>();
+    ps.sprite = "fx_spark";
+    ps.sortingOrder = kHeroOrder + 4;
+    ps.playOnEnable = true;
+    ps.duration = 0.2f;
+    ps.burstCount = 6;
+    ps.startLifetimeMin = 0.15f;
+    ps.startLifetimeMax = 0.3f;
+    ps.startSpeedMin = 1.0f;
+    ps.startSpeedMax = 2.0f;
+    ps.startSizeMin = 0.05f;
+    ps.startSizeMax = 0.1f;
+    ps.shape = EmitShape::Cone;
+    ps.direction = -90.0f;
+    ps.coneAngle = 50.0f;
+    ps.colorOverLifetimeStart = Rgb(0xFFE27A);
+    ps.colorOverLifetimeEnd = Rgb(0xFF6A1A, 0.0f);
     o.SetActive(false);
     return o;
 }
@@ -74,13 +102,63 @@ void BuildBattleActors(World& world, const SceneContext& context, SceneRefs& ref
     LevelManager& lm = *refs.levelManager;
     PlayahController& player = *refs.player;
 
-    // The hero stands on the top of the planet; its parts are shown and hidden one by one.
-    GameObject& hero = world.Create("Playah");
-    hero.transform.localPosition = {0.0f, kPlanet.centerY + kPlanet.radius, 0.0f};
-    lm.thePlayahLegGO = &HeroPart(world, hero, "Leg", "hero_leg", {-0.11f, 0.13f}, {0.16f, 0.28f}, 0);
-    lm.thePlayahLeg1GO = &HeroPart(world, hero, "Leg1", "hero_leg", {0.11f, 0.13f}, {0.16f, 0.28f}, 0);
-    lm.thePlayahBodyGO = &HeroPart(world, hero, "Body", "hero_body", {0.0f, 0.42f}, {0.5f, 0.46f}, 1);
-    lm.thePlayahHeadGO = &HeroPart(world, hero, "Head", "hero_head", {0.0f, 0.86f}, {0.62f, 0.56f}, 2);
+    // The hero turns with a pivot at the planet's centre; its child root is mirrored to
+    // face the way it walks, and the head bobs on a mount of its own.
+    GameObject& pivot = world.Create("PlayahPlanet");
+    pivot.transform.localPosition = {0.0f, kPlanet.centerY, 0.0f};
+    GameObject& hero = world.Create("Playah", &pivot);
+    hero.transform.localPosition = {0.0f, kPlanet.radius, 0.0f};
+    GameObject& child = world.Create("PlayahChild", &hero);
+    child.transform.localPosition = {0.0f, kHeroChildHeight, 0.0f};
+    lm.thePlayahLegGO = &HeroPart(world, child, "Leg", "hero_leg", {-0.11f, 0.13f - kHeroChildHeight}, {0.16f, 0.28f}, 0);
+    lm.thePlayahLeg1GO = &HeroPart(world, child, "Leg1", "hero_leg", {0.11f, 0.13f - kHeroChildHeight}, {0.16f, 0.28f}, 0);
+    lm.thePlayahBodyGO = &HeroPart(world, child, "Body", "hero_body", {0.0f, 0.42f - kHeroChildHeight}, {0.5f, 0.46f}, 1);
+    GameObject& headMount = world.Create("HeadMount", &child);
+    headMount.transform.localPosition = {0.0f, 0.86f - kHeroChildHeight - kHeadRestHeight, 0.0f};
+    lm.thePlayahHeadGO = &HeroPart(world, headMount, "Head", "hero_head", {0.0f, kHeadRestHeight}, {0.62f, 0.56f}, 2);
+    player.playahPlanetXform = &pivot.transform;
+    player.playahChildXform = &child.transform;
+    player.playahBodyXform = &lm.thePlayahBodyGO->transform;
+    player.playahHeadXform = &lm.thePlayahHeadGO->transform;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        GameObject& ear = HeroPart(world, *lm.thePlayahHeadGO, i == 0 ? "Ear" : "Ear1", "hero_ear", {0.2f * side, 0.26f},
+                                   {0.14f, 0.22f}, 1);
+        player.playahEarXforms[i] = &ear.transform;
+        GameObject& pipe = HeroPart(world, child, i == 0 ? "ExhaustPipe" : "ExhaustPipe1", "hero_exhaust",
+                                    {0.22f * side, -0.82f}, {0.12f, 0.2f}, 0);
+        player.exhaustPipeXforms[i] = &pipe.transform;
+        player.exhaustSparkGO[i] = &ExhaustSpark(world, pipe);
+    }
+    GameObject& held = HeroPart(world, child, "HoldingWeapon", "weapon_1", {0.303f, -0.156f}, {0.4f, 0.4f}, 3);
+    held.transform.localPosition.z = 0.01f;
+    held.transform.SetLocalEulerAngles({0.0f, 0.0f, 76.0f});
+    player.holdingWeaponXform = &held.transform;
+    player.playahHoldingWeapSprite = held.Get<SpriteRenderer>();
+
+    // Dust kicked up at the hero's feet, turned about the planet's centre to where it stands.
+    GameObject& dust = world.Create("groundFlyDust");
+    dust.transform.localPosition = {0.0f, kPlanet.centerY, 0.0f};
+    GameObject& puff = world.Create("groundFlyDustPuff", &dust);
+    puff.transform.localPosition = {0.0f, kPlanet.radius, 0.0f};
+    ParticleSystem& dustPS = puff.Add<ParticleSystem>();
+    dustPS.sprite = "fx_smoke";
+    dustPS.sortingOrder = kHeroOrder - 1;
+    dustPS.duration = 0.3f;
+    dustPS.burstCount = 5;
+    dustPS.startLifetimeMin = 0.4f;
+    dustPS.startLifetimeMax = 0.7f;
+    dustPS.startSpeedMin = 0.3f;
+    dustPS.startSpeedMax = 0.8f;
+    dustPS.startSizeMin = 0.12f;
+    dustPS.startSizeMax = 0.22f;
+    dustPS.shape = EmitShape::Cone;
+    dustPS.coneAngle = 120.0f;
+    dustPS.colorOverLifetimeStart = Rgb(0xC8B6A6, 0.7f);
+    dustPS.colorOverLifetimeEnd = Rgb(0xC8B6A6, 0.0f);
+    player.groundFlyDustGO = &dust;
+    player.groundFlyDustXform = &dust.transform;
+    player.groundFlyDustPS = &dustPS;
 
     lm.destroyedPlanetPS1 = &PlanetSmoke(world, "destroyedPlanetPS1", {-1.6f, kPlanet.centerY + kPlanet.radius - 0.4f});
     lm.destroyedPlanetPS2 = &PlanetSmoke(world, "destroyedPlanetPS2", {0.0f, kPlanet.centerY + kPlanet.radius});

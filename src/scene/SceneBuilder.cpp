@@ -6,13 +6,17 @@
 #include "platform/World.h"
 #include "scene/BattleActors.h"
 #include "scene/BattleBackdrop.h"
+#include "scene/BattleEffects.h"
+#include "scene/BattleHud.h"
 #include "scene/MastahAsset.h"
 #include "scene/MenuScene.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
 #include "scene/SharedSounds.h"
 #include "scene/SplashScene.h"
+#include "scene/StandInEnemy.h"
 #include "scene/TopBar.h"
+#include "scene/WeaponPool.h"
 #include "shop/weapons/BottomMenuManager.h"
 
 namespace pt {
@@ -47,6 +51,8 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     player.levelManagerMastahSO = &so;
     player.prefs = context.prefs;
     player.levelManager = &lm;
+    player.random = context.random;
+    player.jobs = context.jobs;
     lm.thePlayah = &player;
     refs->player = &player;
 
@@ -54,6 +60,10 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildBattleBackdrop(world, *refs);
     BuildBattleActors(world, context, *refs);
     BuildMenuScene(world, context, *refs);
+    BuildWeaponPool(world, *refs);
+    BuildStandInEnemy(world, context, *refs);
+    BuildBattleHud(world, *refs);
+    BuildBattleEffects(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
     return refs;

@@ -1,0 +1,170 @@
+// PlayahController: the damage of a hit and its feedback, and the killing blow.
+#include "battle/enemy/StandInTarget.h"
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/SaveStore.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "state/LevelManagerMastahSO.h"
+#include "state/SaveKeys.h"
+
+namespace pt {
+
+namespace {
+constexpr float kKnockBackTime = 0.1f;
+constexpr int kStarPiecesMin = 5;
+constexpr int kStarPiecesMax = 8;  // exclusive
+constexpr int kFinalShieldPieces = 25;
+constexpr float kHitPitchLow = 1.0f;
+constexpr float kHitPitchHigh = 1.2f;
+constexpr Color kBrightenedBGSkyColor = kWhite;
+constexpr float kHitCamSize = 4.85f;
+constexpr float kHitTimeScale = 0.2f;
+constexpr float kDeathCamSize = 4.5f;
+constexpr float kDeathTimeScale = 0.1f;
+constexpr float kPraiseChance = 0.4f;
+constexpr int kFirstCritText = PlayahController::kDamageTexts / 2;
+// The praise rotations (degrees) of the parent and the text, straight and mirrored.
+constexpr Vec3 kPraiseMastahOriginalRot{0.0f, 0.0f, -5.0f};
+constexpr Vec3 kPraiseMastahFlippedRot{0.0f, 180.0f, -5.0f};
+constexpr Vec3 kPraiseOriginalRot{0.0f, 0.0f, -20.0f};
+constexpr Vec3 kPraiseFlippedRot{0.0f, 180.0f, 20.0f};
+constexpr const char* kPraiseWords[] = {"GREAT!", "NICE!", "COOL!", "WOW!"};
+
+// Which quarter of [0, 1] a draw falls in: ≤ 0.25 → 0, ≤ 0.5 → 1, ≤ 0.75 → 2, else 3.
+std::size_t Quarter(float v) {
+    if (v <= 0.25f) return 0;
+    if (v <= 0.5f) return 1;
+    if (v <= 0.75f) return 2;
+    return 3;
+}
+
+void Show(GameObject* o, bool on) {
+    if (o != nullptr) o->SetActive(on);
+}
+}  // namespace
+
+void PlayahController::SpawnEnemyHitStarPieces(Vec3 pos) {
+    if (!runningSuccessfulDeathBoolOnlyOnce) {
+        knockBackTimer = kKnockBackTime;
+        knockBackFloat3 = lvl1EnemyManager->attackedDirectionFloat3;
+        knockBackEffect = true;
+    } else {
+        knockBackEffect = false;
+    }
+    TimeToMoveBack = false;
+
+    enemyHitRingINT = enemyHitRingINT < kHitRings - 1 ? enemyHitRingINT + 1 : 0;
+    if (Transform* ring = EnemyHitRingXforms[static_cast<std::size_t>(enemyHitRingINT)]; ring != nullptr) {
+        ring->localScale = Vec3(0.0f);
+        ring->localPosition = pos;
+        ring->gameObject().SetActive(true);
+    }
+    if (StarPiecesPS != nullptr) {
+        StarPiecesPS->gameObject().transform.localPosition = pos;
+        StarPiecesPS->Emit(random->Range(kStarPiecesMin, kStarPiecesMax));
+    }
+
+    const bool critical = canUseCritDMG;
+    AudioSource* sound = critical ? levelManager->enemyHitCriticalSound : levelManager->enemyHitNormalSound;
+    if (SoundOn() && sound != nullptr) {
+        sound->pitch = random->Range(kHitPitchLow, kHitPitchHigh);
+        sound->Play();
+    }
+    const Int128 damage = critical ? criticalPowerAmount : powerAmount;
+    lvl1EnemyManager->enemyHealth -= damage;
+    if (greenLvlBarIMG != nullptr) greenLvlBarIMG->fillAmount += critical ? CritincreaseGreenLvlingBarAmt : increaseGreenLvlingBarAmt;
+
+    int entry = 0;
+    if (critical) {
+        entry = critDmgTextINT = critDmgTextINT < kDamageTexts - 1 ? critDmgTextINT + 1 : kFirstCritText;
+    } else {
+        entry = dmgTextINT = dmgTextINT < kFirstCritText - 1 ? dmgTextINT + 1 : 0;
+    }
+    if (Transform* text = DMGTextsXforms[static_cast<std::size_t>(entry)]; text != nullptr) {
+        text->localScale = Vec3(0.0f);
+        text->localPosition = pos;
+        text->gameObject().SetActive(true);
+    }
+
+    if (lvl1EnemyManager->enemyHealth > Int128(0)) {
+        if (BGSky != nullptr) BGSky->color = kBrightenedBGSkyColor;
+        if (cam != nullptr) cam->orthographicSize = kHitCamSize;
+        canCamZoom = true;
+        world().time.timeScale = kHitTimeScale;
+    } else if (!runningSuccessfulDeathBoolOnlyOnce) {
+        EnemyDestroyed();
+    }
+    ShowPraiseText();
+}
+
+void PlayahController::EnemyDestroyed() {
+    if (SoundOn() && levelManager->PreEnemySuccessDeathSound != nullptr) levelManager->PreEnemySuccessDeathSound->Play();
+    knockBackEffect = false;
+    knockBackTimer = 0.0f;
+    TimeToMoveBack = false;
+    if (NextLVLGreenOrbFillAnim != nullptr) {
+        NextLVLGreenOrbFillAnim->SetEnabled(true);
+        NextLVLGreenOrbFillAnim->Play("NextLVLGreenOrbFill");
+    }
+    finalDeathTimeSlow = true;
+    world().time.timeScale = kDeathTimeScale;
+    if (cam != nullptr) cam->orthographicSize = kDeathCamSize;
+    successDeathCamShake = true;
+    successDeathCamShakeDuration = 0.0f;
+    successDeathRunningOnce = false;
+    if (BGSky != nullptr) BGSky->color = kBrightenedBGSkyColor;
+    canCamZoom = false;
+    Show(touchAreaGO, false);
+    isPointerDown = false;
+
+    // The new stage is kept at once, so leaving the app during the victory keeps it.
+    levelManagerMastahSO->currentLvlIntSO += 1;
+    GetCurrentTempoInt = levelManagerMastahSO->currentLvlIntSO;
+    LevelManager::qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);
+    runningSuccessfulDeathBoolOnlyOnce = true;
+}
+
+void PlayahController::ShowPraiseText() {
+    if (summoningInProgressBattleTexts || InProgressBattleTextMastahGO == nullptr) return;
+    InProgressBattleChangeTextChance = random->Value();
+    if (InProgressBattleChangeTextChance > kPraiseChance) return;
+    InProgressBattleText->text = kPraiseWords[Quarter(random->Value())];
+    const std::size_t pair = Quarter(random->Value()) * 2;
+    InProgressBattleText->gradient = true;
+    InProgressBattleText->gradientTop = InProgressBattleTextColors[pair];
+    InProgressBattleText->gradientBottom = InProgressBattleTextColors[pair + 1];
+    const bool straight = random->Value() <= 0.5f;
+    InProgressBattleTextMastahRectXform->SetLocalEulerAngles(straight ? kPraiseMastahOriginalRot : kPraiseMastahFlippedRot);
+    InProgressBattleTextRectXform->SetLocalEulerAngles(straight ? kPraiseOriginalRot : kPraiseFlippedRot);
+    InProgressBattleTextMastahGO->SetActive(true);
+    summoningInProgressBattleTexts = true;
+}
+
+void PlayahController::SpawnEnemyHitShieldPieces() {
+    if (SoundOn() && levelManager->hitMetalSound != nullptr) levelManager->hitMetalSound->Play();
+    if (ShieldPiecesPS == nullptr) return;
+    ShieldPiecesPS->gameObject().transform.localPosition = ShieldPiecePos;
+    ShieldPiecesPS->Emit(spawnFinalShieldPieces ? kFinalShieldPieces : random->Range(kStarPiecesMin, kStarPiecesMax));
+}
+
+void PlayahController::ChangeShieldPiecesRenderer() {
+    if (ShieldPiecesPS != nullptr) ShieldPiecesPS->sprite = shieldPiecePSMat[useYellowShieldPieces ? 0 : 1];
+}
+
+void PlayahController::CalculateIncreaseGreenBarAmt() {
+    criticalPowerAmount = Int128(2) * powerAmount;
+    const float health = lvl1EnemyManager->enemyHealth.ToFloat();
+    increaseGreenLvlingBarAmt = powerAmount.ToFloat() / health;
+    CritincreaseGreenLvlingBarAmt = criticalPowerAmount.ToFloat() / health;
+}
+
+}  // namespace pt

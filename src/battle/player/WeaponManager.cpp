@@ -1,0 +1,51 @@
+#include "battle/player/WeaponManager.h"
+
+#include "battle/enemy/StandInTarget.h"
+#include "battle/player/PlayahController.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+#include "shop/weapons/BottomMenuManager.h"
+
+namespace pt {
+
+namespace {
+constexpr int kEnemyBodyLayer = 11;
+constexpr int kShieldLayer = 12;
+constexpr int kCoinSprayAboveBonus = 11;
+constexpr int kSparks = 12;
+constexpr int kChildSparks = 24;
+}  // namespace
+
+void WeaponManager::Reflect(FieldVisitor& v) {
+    v.Field("jibunNO", jibunNO);
+    v.Field("jibunPos", jibunPos);
+    v.Field("minCoinAmtToGenerateOnShieldHit", minCoinAmtToGenerateOnShieldHit);
+    v.Field("maxCoinAmtToGenerateOnShieldHit", maxCoinAmtToGenerateOnShieldHit);
+}
+
+void WeaponManager::OnEnable() {
+    const int32_t bonus = bottomMenuManager != nullptr ? bottomMenuManager->currentCoinBonusLVL : 0;
+    maxCoinAmtToGenerateOnShieldHit = bonus + kCoinSprayAboveBonus;
+    minCoinAmtToGenerateOnShieldHit = maxCoinAmtToGenerateOnShieldHit / 2;
+}
+
+void WeaponManager::OnTriggerEnter2D(GameObject& other) {
+    const auto k = static_cast<std::size_t>(jibunNO);
+    if (other.layer == kEnemyBodyLayer) {
+        lvl1EnemyManager->currentWeaponPos = jibunXform->localPosition;
+        thePlayah->weaponRB2DBool[k] = false;
+        jibunGO->SetActive(false);
+        return;
+    }
+    if (other.layer != kShieldLayer) return;
+    jibunPos = jibunXform->localPosition;
+    if (metalHitSparksMastahPSXform != nullptr) metalHitSparksMastahPSXform->localPosition = jibunPos;
+    if (metalHitSparksMastahPS != nullptr) metalHitSparksMastahPS->Emit(kSparks);
+    if (metalHitSparksChildPS != nullptr) metalHitSparksChildPS->Emit(kChildSparks);
+    thePlayah->ShieldPiecePos = jibunPos;
+    thePlayah->weaponRB2DBool[k] = false;
+    jibunGO->SetActive(false);
+}
+
+}  // namespace pt

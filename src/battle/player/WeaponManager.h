@@ -1,0 +1,41 @@
+#pragma once
+// One on each thrown copy: reports the copy's touch of the enemy or of a shield and
+// makes the copy disappear.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace pt {
+
+class PlayahController;
+class StandInTarget;
+class BottomMenuManager;
+class ParticleSystem;
+class Transform;
+
+class WeaponManager : public Component {
+public:
+    std::string_view TypeName() const override { return "WeaponManager"; }
+    void Reflect(FieldVisitor& v) override;
+
+    void OnEnable() override;
+    void OnTriggerEnter2D(GameObject& other) override;
+
+    // --- scene references ---
+    GameObject* jibunGO = nullptr;
+    Transform* jibunXform = nullptr;
+    int32_t jibunNO = 0;
+    PlayahController* thePlayah = nullptr;
+    StandInTarget* lvl1EnemyManager = nullptr;
+    BottomMenuManager* bottomMenuManager = nullptr;
+    Transform* metalHitSparksMastahPSXform = nullptr;
+    ParticleSystem* metalHitSparksMastahPS = nullptr;
+    ParticleSystem* metalHitSparksChildPS = nullptr;
+
+    // --- state ---
+    Vec3 jibunPos{0.0f};
+    // Coins a shield hit may shake loose (with the coin obstacles bonus skill).
+    int32_t minCoinAmtToGenerateOnShieldHit = 0;
+    int32_t maxCoinAmtToGenerateOnShieldHit = 0;
+};
+
+}  // namespace pt

@@ -1,0 +1,221 @@
+// The battle as the player drives it, stepped headless at a fixed frame time on both
+// job backends: the pace of throws, critical throws, the last unit of ammunition, the
+// killing blow and the lost battle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/enemy/StandInTarget.h"
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
+#include "platform/World.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "scene/MastahAsset.h"
+#include "scene/SceneClips.h"
+#include "shop/weapons/BottomMenuManager.h"
+#include "support/TestGame.h"
+
+namespace pt {
+namespace {
+
+struct BattleFixture : test::TestGame {
+    explicit BattleFixture(const std::string& backend) : test::TestGame(NotStarted{}) {
+        GameOptions o = test::HeadlessOptions(dir.path());
+        o.jobBackend = backend;
+        Start(std::move(o));
+        Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3);
+    }
+    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
+    StandInTarget& enemy() { return *player().lvl1EnemyManager; }
+    LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
+
+    void Frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) game->Frame(dt);
+    }
+    // The finger goes down (or up) on the battle's touch area, then one frame runs.
+    void Touch(PointerPhase phase, float dt = test::kFrameTime) {
+        const Vec2 at = ui::RectOf(*game->touchArea()).center();
+        if (phase == PointerPhase::Down) {
+            ASSERT_EQ(game->world().HitTest(at).element, game->touchArea()) << "something covers the touch area";
+        }
+        game->world().QueuePointer({phase, at});
+        game->Frame(dt);
+    }
+    // Keeps throws from reaching anything, so no hit slows the game down.
+    void HideTarget() { enemy().gameObject().SetActive(false); }
+};
+
+class PlayahControllerTest : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Backends, PlayahControllerTest, testing::Values("inline", "threaded"));
+
+struct PaceCase {
+    const char* name;
+    float dt;
+    int atkSpeedLevel;
+    bool noDelay;               // delaySpamMAXVAL forced to 0
+    std::vector<int> gaps;      // frames between the first throws
+};
+
+TEST_P(PlayahControllerTest, HeldFingerThrowsAtAFramePaceSetByTheAttackSpeed) {
+    const PaceCase cases[] = {
+            {"30 fps, level 0", 1.0f / 30.0f, 0, false, {7, 8, 8}},
+            {"30 fps, level 8", 1.0f / 30.0f, 8, false, {7, 8, 8}},
+            {"30 fps, level 9", 1.0f / 30.0f, 9, false, {5, 6, 6}},
+            {"30 fps, no delay", 1.0f / 30.0f, 0, true, {5, 6, 6}},
+            {"60 fps, level 2", 1.0f / 60.0f, 2, false, {11, 12, 12}},
+            {"60 fps, level 3", 1.0f / 60.0f, 3, false, {9, 10, 10}},
+            {"60 fps, level 9", 1.0f / 60.0f, 9, false, {7, 8, 8}},
+            {"60 fps, level 15", 1.0f / 60.0f, 15, false, {5, 6, 6}},
+    };
+    for (const PaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleFixture f(GetParam());
+        f.HideTarget();
+        GameObject& shopObject = f.game->world().Create("BottomMenuForTest");
+        shopObject.SetActive(false);
+        BottomMenuManager& boosts = shopObject.Add<BottomMenuManager>();
+        boosts.currentATKSpeedLVL = c.atkSpeedLevel;
+        f.player().bottomMenuManager = &boosts;
+        f.player().ComingBackFromMenu();
+        if (c.noDelay) f.player().delaySpamMAXVAL = 0.0f;
+        f.Frames(10, c.dt);  // the smoothed frame time settles on the new rate
+
+        const int ammoBefore = f.player().ammoAmount;
+        f.Touch(PointerPhase::Down, c.dt);
+        EXPECT_EQ(f.player().ammoAmount, ammoBefore - 1) << "the first throw comes with the press";
+        std::vector<int> throwFrames{0};
+        int ammo = f.player().ammoAmount;
+        for (int frame = 1; frame < 60 && throwFrames.size() <= c.gaps.size(); ++frame) {
+            f.Frames(1, c.dt);
+            if (f.player().ammoAmount != ammo) {
+                EXPECT_EQ(f.player().ammoAmount, ammo - 1);
+                ammo = f.player().ammoAmount;
+                throwFrames.push_back(frame);
+            }
+        }
+        std::vector<int> gaps;
+        for (std::size_t i = 1; i < throwFrames.size(); ++i) gaps.push_back(throwFrames[i] - throwFrames[i - 1]);
+        EXPECT_EQ(gaps, c.gaps);
+    }
+}
+
+TEST_P(PlayahControllerTest, ReleasingEndsTheCycleAndTheNextPressThrowsAtOnce) {
+    BattleFixture f(GetParam());
+    f.HideTarget();
+    const int ammo = f.player().ammoAmount;
+    f.Touch(PointerPhase::Down);
+    f.Touch(PointerPhase::Up);
+    f.Step(20);
+    EXPECT_EQ(f.player().ammoAmount, ammo - 1) << "one throw for one tap";
+    EXPECT_FALSE(f.player().isShooting);
+    f.Touch(PointerPhase::Down);
+    EXPECT_EQ(f.player().ammoAmount, ammo - 2);
+}
+
+struct CritCase {
+    const char* name;
+    float dt;
+    int gapFrames;
+    bool critical;
+};
+
+TEST_P(PlayahControllerTest, AThrowWithinHalfASecondOfTheLastIsCritical) {
+    const CritCase cases[] = {
+            {"exactly 0.5 s", 1.0f / 32.0f, 16, true},
+            {"0.53 s", 1.0f / 32.0f, 17, false},
+            {"0.49 s", 1.0f / 100.0f, 49, true},
+            {"0.51 s", 1.0f / 100.0f, 51, false},
+    };
+    for (const CritCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleFixture f(GetParam());
+        f.HideTarget();
+        f.Frames(10, c.dt);
+        const int ammo = f.player().ammoAmount;
+        f.Touch(PointerPhase::Down, c.dt);
+        EXPECT_FALSE(f.player().canUseCritDMG) << "the battle's first throw";
+        f.Touch(PointerPhase::Up, c.dt);
+        f.Frames(c.gapFrames - 2, c.dt);
+        EXPECT_FALSE(f.player().isShooting) << "the first cycle is over";
+        f.Touch(PointerPhase::Down, c.dt);
+        EXPECT_EQ(f.player().ammoAmount, ammo - 2);
+        EXPECT_EQ(f.player().canUseCritDMG, c.critical);
+    }
+}
+
+struct LastThrowCase {
+    const char* name;
+    int health;
+    bool destroyed;
+};
+
+TEST_P(PlayahControllerTest, TheLastUnitOfAmmunitionStillFliesAndCanWin) {
+    const LastThrowCase cases[] = {{"health exactly the damage", 10, true}, {"one point more", 11, false}};
+    for (const LastThrowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleFixture f(GetParam());
+        ASSERT_FALSE(f.player().summoningEnemy) << "the enemy has arrived";
+        ASSERT_EQ(f.player().powerAmount, Int128(10));
+        f.player().ammoAmount = 1;
+        f.enemy().enemyHealth = Int128(c.health);
+        f.Touch(PointerPhase::Down);
+        f.Touch(PointerPhase::Up);
+        EXPECT_EQ(f.player().ammoAmount, 0);
+        EXPECT_EQ(f.player().ammoAmountText->text, "0");
+        f.Step(20);
+        EXPECT_EQ(f.enemy().enemyHealth, Int128(c.health - 10)) << "the throw reached the enemy";
+        EXPECT_EQ(f.player().runningSuccessfulDeathBoolOnlyOnce, c.destroyed);
+        EXPECT_EQ(f.so().currentLvlIntSO, c.destroyed ? 1 : 0);
+        EXPECT_FALSE(f.player().touchAreaGO->activeSelf()) << "no more throws in this battle";
+        f.Step(120);
+        EXPECT_EQ(f.game->Screen() == "post-battle", !c.destroyed) << "a lost battle ends on the post-battle screen";
+    }
+}
+
+TEST_P(PlayahControllerTest, RunningOutOfAmmunitionLosesTheBattleAfterTheRocketDelay) {
+    BattleFixture f(GetParam());
+    f.player().ammoAmount = 2;
+    f.enemy().enemyHealth = Int128(1000000);
+    f.Touch(PointerPhase::Down);
+    f.Step(8);
+    EXPECT_EQ(f.player().ammoAmount, 0);
+    EXPECT_TRUE(f.player().ranOutOfAmmo);
+    f.Touch(PointerPhase::Up);
+    // 1.2 s after the last throw the failure begins: the enemy drops, then climbs away.
+    f.Step(24);
+    EXPECT_FALSE(f.player().moveEnemyBack);
+    f.Step(12);
+    EXPECT_TRUE(f.player().moveEnemyBack);
+    EXPECT_EQ(f.game->Screen(), "battle");
+    f.Step(40);
+    EXPECT_EQ(f.game->Screen(), "post-battle");
+    EXPECT_EQ(f.player().postBattleTitleText->text, "TRY AGAIN!");
+    EXPECT_EQ(f.so().currentLvlIntSO, 0) << "a lost stage is played again";
+    EXPECT_TRUE(f.game->world().FindObject("StandInEnemy")->transform.localPosition.y > 6.0f);
+}
+
+TEST_P(PlayahControllerTest, AutomaticModeThrowsByItselfAndATapTurnsTheHeroRound) {
+    BattleFixture f(GetParam());
+    f.HideTarget();
+    const int ammo = f.player().ammoAmount;
+    GameObject* modeButton = f.game->world().FindObject("AttackModeButton");
+    ASSERT_NE(modeButton, nullptr);
+    ASSERT_TRUE(f.Click(*modeButton));
+    EXPECT_FALSE(f.player().attackMode);
+    f.Step(16);
+    EXPECT_EQ(f.player().ammoAmount, ammo - 3) << "one throw at once, then one every 8 frames";
+    const bool wasMovingRight = f.player().jobArrays()->movingRightArray[0];
+    f.Touch(PointerPhase::Down);
+    f.Touch(PointerPhase::Up);
+    EXPECT_NE(f.player().jobArrays()->movingRightArray[0], wasMovingRight);
+    EXPECT_TRUE(f.player().isShooting) << "taps do not stop automatic throwing";
+    ASSERT_TRUE(f.Click(*modeButton));
+    EXPECT_TRUE(f.player().attackMode);
+    EXPECT_FALSE(f.player().isShooting);
+}
+
+}  // namespace
+}  // namespace pt
