@@ -16,6 +16,9 @@ void AddSceneSprites(SpriteLibrary& library) {
     AddWeaponSprites17To32(library);
     AddWeaponSprites33To48(library);
     AddWeaponSprites49To65(library);
+    AddEnemyMachineSprites(library);
+    AddEnemyRiderSprites(library);
+    AddEnemyBeastSprites(library);
 }
 
 }  // namespace pt

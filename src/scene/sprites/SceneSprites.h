@@ -29,4 +29,15 @@ void AddWeaponSprites17To32(SpriteLibrary& library);
 void AddWeaponSprites33To48(SpriteLibrary& library);
 void AddWeaponSprites49To65(SpriteLibrary& library);
 
+// The enemy's flying machines: enemy_machine_0..7 (a saucer carrying one rider),
+// enemy_machine2_0..7 (a carrier for one rider or a crew of three), enemy_base (the base
+// that can dangle under the first machine) and enemy_stand_in (the alien shown until the
+// stage's enemy arrives).
+void AddEnemyMachineSprites(SpriteLibrary& library);
+// The riders: enemy_red_0..7, enemy_yellow_0..6, enemy_purple_0..3 on the first machine,
+// enemy_red2_0..7, enemy_yellow2_0..6, enemy_purple2_0..3 as the second machine's crew.
+void AddEnemyRiderSprites(SpriteLibrary& library);
+// The enemies without a machine: enemy_rabbit_0..9, enemy_cat_front_0..4, enemy_cat_side_0..4.
+void AddEnemyBeastSprites(SpriteLibrary& library);
+
 }  // namespace pt

@@ -63,6 +63,13 @@ void AddGem(Shapes& s, Vec2 at, float radius, Color light, Color dark) {
     s.push_back(Circle(at + Vec2(-radius, radius) * 0.35f, radius * 0.3f, WithAlpha(kWhite, 0.85f)));
 }
 
+void AddEye(Shapes& s, Vec2 at, float radius, Vec2 look) {
+    s.push_back(Inked(Circle(at, radius, kWhite), 4.0f));
+    const Vec2 pupil = at + look * radius * 0.3f;
+    s.push_back(Circle(pupil, radius * 0.55f, kInk));
+    s.push_back(Circle(pupil + Vec2(-radius, radius) * 0.2f, radius * 0.2f, kWhite));
+}
+
 void AddSparkle(Shapes& s, Vec2 at, float size, Color colour) {
     s.push_back(Circle(at, size * 1.5f, RadialGradient(at, size * 1.5f, WithAlpha(colour, 0.4f), WithAlpha(colour, 0.0f))));
     s.push_back(Star(at, size, size * 0.22f, 4, colour));

@@ -64,4 +64,11 @@ SpriteRecipe WeaponRecipe(int number, Shapes shapes);
 // A weapon drawn pointing straight up, laid along the box's diagonal (pointing up-right).
 Shapes Diagonal(Shapes upright);
 
+// The three tones a body is shaded with, light side to shadow side.
+struct Tones {
+    Color light, base, dark;
+};
+// Big cartoon eye: a white ball with its pupil looking a little to `look`.
+void AddEye(Shapes& s, Vec2 at, float radius, Vec2 look = {0.0f, 0.0f});
+
 }  // namespace pt::art
