@@ -19,7 +19,8 @@ namespace pt {
 
 namespace {
 constexpr int kHeroOrder = 10;
-constexpr int kTitleSortOrder = 50;
+// Over the battle and its overlays, under the top bar and every menu.
+constexpr int kTitleSortOrder = 15;
 constexpr Color kTitleTop = Rgb(0xFFFFFF);
 constexpr Color kTitleBottom = Rgb(0x8FE3FF);
 // The hero's mirrored root sits at its hand's height; the head's rest height on its mount.

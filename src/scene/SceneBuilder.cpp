@@ -60,6 +60,8 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildBattleBackdrop(world, *refs);
     BuildBattleActors(world, context, *refs);
     BuildMenuScene(world, context, *refs);
+    // The battle reads the boosts bought in the bottom menu when it starts.
+    player.bottomMenuManager = refs->bottomMenu;
     BuildWeaponPool(world, *refs);
     BuildStandInEnemy(world, context, *refs);
     BuildBattleHud(world, *refs);
