@@ -5,10 +5,11 @@ namespace pt {
 class World;
 struct SceneRefs;
 
-// The planet's centre and radius in world units: the hero walks across its top.
+// The planet's centre and radius in world units: the hero walks across its top, and
+// at the ends of its walk (54.5 degrees either side) it is still on the screen.
 struct PlanetLayout {
-    float centerY = -6.9f;
-    float radius = 4.6f;
+    float centerY = -5.6f;
+    float radius = 3.1f;
 };
 constexpr PlanetLayout kPlanet{};
 
