@@ -19,12 +19,13 @@ AnimationClip Splash() {
 }
 
 AnimationClip PreBattleTitle() {
-    constexpr float kLength = 2.2f;
+    constexpr float kLength = 1.6f;
+    constexpr float kHoldEnd = 1.2f;
     return ClipBuilder("PreBattleTitle", kLength)
-        .Scale("", {{0.0f, {2.4f, 2.4f, 1}}, {0.35f, {0.92f, 0.92f, 1}}, {0.5f, {1, 1, 1}}, {1.7f, {1, 1, 1}}, {kLength, {0.6f, 0.6f, 1}}},
+        .Scale("", {{0.0f, {2.4f, 2.4f, 1}}, {0.35f, {0.92f, 0.92f, 1}}, {0.5f, {1, 1, 1}}, {kHoldEnd, {1, 1, 1}}, {kLength, {0.6f, 0.6f, 1}}},
                Ease::Smooth)
-        .Alpha("StageWord", {{0.0f, 0.0f}, {0.3f, 1.0f}, {1.7f, 1.0f}, {kLength, 0.0f}})
-        .Alpha("StageNumber", {{0.0f, 0.0f}, {0.3f, 1.0f}, {1.7f, 1.0f}, {kLength, 0.0f}})
+        .Alpha("StageWord", {{0.0f, 0.0f}, {0.3f, 1.0f}, {kHoldEnd, 1.0f}, {kLength, 0.0f}})
+        .Alpha("StageNumber", {{0.0f, 0.0f}, {0.3f, 1.0f}, {kHoldEnd, 1.0f}, {kLength, 0.0f}})
         .Active("", {{0.0f, true}, {kLength, false}})
         .Build();
 }
