@@ -17,6 +17,8 @@ constexpr ButtonPalette kButtons[] = {
     {"blue", Rgb(0x7CCBFF), Rgb(0x2F86F5), Rgb(0x1B55B5), Rgb(0x0D2D6E)},
     {"orange", Rgb(0xFFD36A), Rgb(0xFF961F), Rgb(0xC9600A), Rgb(0x6E3204)},
     {"red", Rgb(0xFF9196), Rgb(0xF5424F), Rgb(0xB31D33), Rgb(0x600E1C)},
+    // The face of a button that cannot be pressed now.
+    {"grey", Rgb(0xC8CCDA), Rgb(0x8A90A8), Rgb(0x5E6480), Rgb(0x2E3248)},
 };
 
 constexpr int kButtonWidth = 256;

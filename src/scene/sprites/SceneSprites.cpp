@@ -19,6 +19,11 @@ void AddSceneSprites(SpriteLibrary& library) {
     AddEnemyMachineSprites(library);
     AddEnemyRiderSprites(library);
     AddEnemyBeastSprites(library);
+    AddShieldSprites(library);
+    AddFxSprites(library);
+    AddDecorSprites(library);
+    AddHudSprites(library);
+    AddBoostSprites(library);
 }
 
 }  // namespace pt

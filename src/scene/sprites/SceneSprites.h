@@ -13,7 +13,7 @@ void AddSkySprites(SpriteLibrary& library);
 void AddPlanetSprites(SpriteLibrary& library);
 // The top bar: ui_pill, ui_coin, ui_gem, ui_stage_bar, ui_stage_current, ui_stage_next.
 void AddTopBarSprites(SpriteLibrary& library);
-// ui_panel and the button faces ui_button_<colour>[_pressed] (green, blue, orange, red).
+// ui_panel and the button faces ui_button_<colour>[_pressed] (green, blue, orange, red, grey).
 void AddPanelSprites(SpriteLibrary& library);
 // logo_emblem (splash and house ads), ui_hand (tutorial pointer), ad_badge and ad_close.
 void AddBrandSprites(SpriteLibrary& library);
@@ -39,5 +39,18 @@ void AddEnemyMachineSprites(SpriteLibrary& library);
 void AddEnemyRiderSprites(SpriteLibrary& library);
 // The enemies without a machine: enemy_rabbit_0..9, enemy_cat_front_0..4, enemy_cat_side_0..4.
 void AddEnemyBeastSprites(SpriteLibrary& library);
+// shield_plate_<colour>, shield_ring_piece_<colour> (yellow, blue) and the crack overlays
+// shield_crack_1..6 (1 a first chip, 6 nearly broken).
+void AddShieldSprites(SpriteLibrary& library);
+// fx_star, fx_spark, fx_shield_piece_yellow/_blue, fx_hit_ring, fx_coin, fx_gem, fx_blast,
+// fx_ember, fx_dust, fx_exhaust_spark and fx_rocket (the enemy's).
+void AddFxSprites(SpriteLibrary& library);
+// decor_planet_0..7, fx_black_hole, fx_satellite, fx_shooting_star, zeplo_car, gift_box.
+void AddDecorSprites(SpriteLibrary& library);
+// ui_progress_bar, ui_progress_fill, ui_orb, ui_mode_hold, ui_mode_auto, ui_ammo,
+// ui_settings, ui_close, ui_lock.
+void AddHudSprites(SpriteLibrary& library);
+// ui_boost_<atk|move|coin>[_selected|_maxed].
+void AddBoostSprites(SpriteLibrary& library);
 
 }  // namespace pt

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/SpriteLibrary.h"
 #include "render/SpriteRasterizer.h"
@@ -29,11 +31,41 @@ TEST_F(SceneSpritesTest, HasTheSpritesTheSceneAndTheHouseAdsName) {
     }
 }
 
+TEST_F(SceneSpritesTest, HasEveryWeaponEnemyVariantShieldAndEffectTheBattleNames) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 65; ++n) names.push_back("weapon_" + std::to_string(n));
+    // Each enemy group has as many colour variants as the stage set-up draws from.
+    const std::pair<const char*, int> groups[] = {{"machine", 8}, {"red", 8},       {"yellow", 7},   {"purple", 4},
+                                                  {"rabbit", 10}, {"cat_front", 5}, {"cat_side", 5}, {"machine2", 8},
+                                                  {"red2", 8},    {"yellow2", 7},   {"purple2", 4}};
+    for (const auto& [kind, variants] : groups)
+        for (int v = 0; v < variants; ++v) names.push_back(std::string("enemy_") + kind + "_" + std::to_string(v));
+    for (int n = 1; n <= 6; ++n) names.push_back("shield_crack_" + std::to_string(n));
+    for (int n = 0; n < 8; ++n) names.push_back("decor_planet_" + std::to_string(n));
+    for (const char* boost : {"atk", "move", "coin"})
+        for (const char* look : {"", "_selected", "_maxed"}) names.push_back(std::string("ui_boost_") + boost + look);
+    for (const char* name :
+         {"enemy_base", "enemy_stand_in", "shield_plate_yellow", "shield_plate_blue", "shield_ring_piece_yellow", "shield_ring_piece_blue",
+          "fx_star", "fx_spark", "fx_shield_piece_yellow", "fx_shield_piece_blue", "fx_hit_ring", "fx_coin", "fx_gem", "fx_blast",
+          "fx_ember", "fx_dust", "fx_exhaust_spark", "fx_rocket", "fx_black_hole", "fx_satellite", "fx_shooting_star",
+          "ui_progress_bar", "ui_progress_fill", "ui_orb", "ui_mode_hold", "ui_mode_auto", "ui_ammo", "ui_settings", "ui_close",
+          "ui_lock", "zeplo_car", "gift_box", "ui_button_grey", "ui_button_grey_pressed"})
+        names.push_back(name);
+    for (const std::string& name : names) EXPECT_NE(library.Find(name), nullptr) << name;
+}
+
+TEST_F(SceneSpritesTest, NamesAreUnique) {
+    const std::vector<std::string> names = library.Names();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
 TEST_F(SceneSpritesTest, EverySpriteShowsSomethingAndItsSlicesFitItsBox) {
     const std::vector<RgbaImage> images = RasterizeSprites(library.recipes(), 4);
     ASSERT_EQ(images.size(), library.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const SpriteRecipe& r = library.recipes()[i];
+        EXPECT_EQ(images[i].width, r.width) << r.name;
+        EXPECT_EQ(images[i].height, r.height) << r.name;
         int visible = 0;
         for (std::size_t p = 3; p < images[i].pixels.size(); p += 4) visible += images[i].pixels[p] > 16 ? 1 : 0;
         EXPECT_GT(visible, r.width * r.height / 20) << r.name << " is (nearly) empty: are its shapes inside its box?";
