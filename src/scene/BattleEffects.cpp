@@ -1,5 +1,6 @@
 #include "scene/BattleEffects.h"
 
+#include "battle/player/CoinManager.h"
 #include "battle/player/PlayahController.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
@@ -206,6 +207,8 @@ void BuildBattleEffects(World& world, SceneRefs& refs) {
     BuildDamageTexts(world, player);
     BuildPraiseText(world, player);
     BuildDecor(world, player);
+    // The coin pick-up's counter; the coin effect it sits on comes with the pick-up.
+    player.coinManager = &world.Create("CoinManager").Add<CoinManager>();
 }
 
 }  // namespace pt

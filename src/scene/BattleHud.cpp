@@ -20,6 +20,9 @@ constexpr int kTouchAreaOrder = -10;
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+// Just over the top bar, so the countdown shows over the battle and the menus alike.
+constexpr int kZeploCountDownOrder = 21;
 constexpr Color kAmmoTop = Rgb(0xFFFFFF);
 constexpr Color kAmmoBottom = Rgb(0xFFD54A);
 
@@ -83,6 +86,26 @@ void BuildTutorialHand(World& world, GameObject& overlay, PlayahController& play
     hand.gameObject().SetActive(false);
     player.tutorialHandGO = &hand.gameObject();
 }
+// The Zeplo car's reward and the time it has left, top left under the top bar.
+void BuildZeploCountDown(World& world, PlayahController& player) {
+    GameObject& canvas = ui::MakeCanvas(world, "ZeploCanvas", kZeploCountDownOrder);
+    canvas.Get<Canvas>()->ignoreTouches = true;
+    Image& pill = ui::MakeImage(world, canvas, "ZeploCanvasBase", RectTransform::Anchored(kTopLeft, {175, -430}, {270, 96}), "ui_pill");
+    Image& picture = ui::MakeImage(world, pill.gameObject(), "ZeploCanvasPicture", RectTransform::Anchored({0, 0.5f}, {50, 0}, {90, 90}),
+                                   "zeplo_double_coin");
+    Text& time = ui::MakeText(world, pill.gameObject(), "zeploCanvasText",
+                              RectTransform::Anchored({1, 0.5f}, {-24, 0}, {160, 80}, {1, 0.5f}), "2:00", 54.0f);
+    time.align = Text::Align::Right;
+    time.outline = 3.0f;
+    pill.gameObject().SetActive(false);
+    time.gameObject().SetActive(false);
+    player.ZeploCanvasBaseGO = &pill.gameObject();
+    player.ZeploCanvasBaseIMG = &picture;
+    player.ZeploCanvasDoubleCoinSprite = "zeplo_double_coin";
+    player.ZeploCanvasNoAdSprite = "zeplo_no_ads";
+    player.ZeploCanvasTextGO = &time.gameObject();
+    player.zeploCanvasText = &time;
+}
 }  // namespace
 
 void BuildBattleHud(World& world, SceneRefs& refs) {
@@ -93,6 +116,7 @@ void BuildBattleHud(World& world, SceneRefs& refs) {
     BuildModeButton(world, overlay, player);
     BuildProgressBar(world, overlay, player);
     BuildTutorialHand(world, overlay, player);
+    BuildZeploCountDown(world, player);
 }
 
 }  // namespace pt

@@ -1,6 +1,7 @@
 #include "battle/player/PlayahController.h"
 
 #include "battle/enemy/StandInTarget.h"
+#include "battle/player/CoinManager.h"
 #include "flow/LevelManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -74,6 +75,10 @@ void PlayahController::Reflect(FieldVisitor& v) {
     v.Field("successRewardAd", successRewardAd);
     v.Field("rewardAdNo", rewardAdNo);
     v.Field("startZeploCountDown", startZeploCountDown);
+    v.Field("zeploCountDownFloat", zeploCountDownFloat);
+    v.Ref("coinManager", coinManager);
+    v.Object("ZeploCanvasBaseGO", ZeploCanvasBaseGO);
+    v.Ref("zeploCanvasText", zeploCanvasText);
     v.Text("totalCoinCollected", [this] { return totalCoinCollected.ToString(); });
     v.Field("increaseGreenLvlingBarAmt", increaseGreenLvlingBarAmt);
     v.Field("CritincreaseGreenLvlingBarAmt", CritincreaseGreenLvlingBarAmt);
@@ -133,6 +138,8 @@ void PlayahController::ShowAmmo() {
 void PlayahController::SetUpBattle() {
     GetCurrentTempoInt = levelManagerMastahSO->currentLvlIntSO;
     ShowTutorialAndSatellite();
+    // The bonus skill shop is not in the scene yet: the coin multiplier is never equipped.
+    if (coinManager != nullptr) coinManager->additionalAmtPlusOne = CoinsPerPickUp(GetCurrentTempoInt, 0, startZeploCountDown);
 
     Show(floatingEmbersGO, false);
     runningSuccessfulDeathBoolOnlyOnce = moveEnemyBack = moveEnemyBackDropFirst = ranOutOfAmmo = false;
@@ -230,11 +237,18 @@ void PlayahController::LostBattleScreen() {
         Show(BossFightBGMGO, false);
         Show(MenuBGMGO, true);
     }
-    // The single collect layout: the coins of the battle, to be collected once.
-    postBattleCoinText->text = AbbreviateCoins(totalCoinCollected).text;
-    postBattleCollectGO->SetActive(true);
+    // Past stage 0 a ready rewarded video offers to double the coins; stage 0 shows the
+    // single collect button alone, without the panels around it.
+    const bool firstStage = GetCurrentTempoInt == 0;
+    if (!firstStage && levelManager->RewardedVideoReady()) {
+        postBattleCollect.ShowDoubled(totalCoinCollected);
+    } else {
+        postBattleCollect.ShowSingle(totalCoinCollected);
+    }
+    postBattleCollect.ShowChildPanels(!firstStage);
     levelManager->finalCollectedCoinVal = totalCoinCollected;
     levelManager->PostBattleCanvasGO->SetActive(true);
+    if (lvl1EnemyManager != nullptr) lvl1EnemyManager->TurnOffAllShields();
     moveEnemyBack = false;
 }
 

@@ -8,11 +8,14 @@
 // lost-battle screen), PlayahControllerLoop.cpp (input and the three ticks),
 // PlayahControllerThrow.cpp (the pool of thrown copies), PlayahControllerHits.cpp
 // (damage and hit feedback), PlayahControllerJobs.cpp (the batch jobs),
-// PlayahControllerEffects.cpp (slow motion, facing, camera and background).
+// PlayahControllerEffects.cpp (slow motion, facing, camera and background),
+// PlayahControllerDecor.cpp (the background decor), PlayahControllerRewards.cpp (the
+// rewarded videos' pay-out, the Zeplo countdown and the coins per pick-up).
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "battle/enemy/PostBattleCollectLayout.h"
 #include "battle/player/BattleJobs.h"
 #include "platform/Component.h"
 #include "platform/JobSystem.h"
@@ -27,6 +30,8 @@ class Image;
 class Animator;
 class LevelManager;
 class BottomMenuManager;
+class CoinManager;
+class DeathCamShake;
 class StandInTarget;
 class Random;
 class Rigidbody2D;
@@ -79,6 +84,10 @@ public:
     void CreateNativeArray();
     void DisposuhNativeArray();
 
+    // Coins one pick-up is worth on `stage`: stage / 1.45 (in single precision) + 1, plus
+    // the coin multiplier skill's tenths per level, doubled by the Zeplo car's reward.
+    static int32_t CoinsPerPickUp(int32_t stage, int32_t coinMultLevel, bool zeploDoubled);
+
     bool IsBossStage() const { return GetCurrentTempoInt != 0 && GetCurrentTempoInt % 10 == 0; }
     // Shows the fight music of the stage (boss or normal) and hides the others.
     void PlayFightMusic();
@@ -95,6 +104,7 @@ public:
     PrefsStore* prefs = nullptr;
     LevelManager* levelManager = nullptr;
     BottomMenuManager* bottomMenuManager = nullptr;
+    CoinManager* coinManager = nullptr;
     StandInTarget* lvl1EnemyManager = nullptr;
     Random* random = nullptr;
     JobSystem* jobs = nullptr;
@@ -111,6 +121,12 @@ public:
     Text* postBattleTitleText = nullptr;
     Text* postBattleCoinText = nullptr;
     GameObject* postBattleCollectGO = nullptr;
+    // The lost-battle screen's collect buttons (the single one is postBattleCollectGO).
+    PostBattleCollectLayout postBattleCollect;
+    // The closing shows: the victory's coin shower and banner, and the enemy's rocket.
+    DeathCamShake* deathCamShake = nullptr;
+    ParticleSystem* CoinGeneratorPS = nullptr;
+    GameObject* EnemyDeathRocketGO = nullptr;
 
     // Battle overlay.
     GameObject* touchAreaGO = nullptr;
@@ -119,6 +135,13 @@ public:
     std::string holdModeSprite;
     std::string autoModeSprite;
     GameObject* tutorialHandGO = nullptr;
+    // The Zeplo car's reward countdown: a pill with the reward's picture and the time left.
+    GameObject* ZeploCanvasBaseGO = nullptr;
+    Image* ZeploCanvasBaseIMG = nullptr;
+    std::string ZeploCanvasDoubleCoinSprite;
+    std::string ZeploCanvasNoAdSprite;
+    GameObject* ZeploCanvasTextGO = nullptr;
+    Text* zeploCanvasText = nullptr;
     Image* greenLvlBarIMG = nullptr;
     Animator* NextLVLGreenOrbFillAnim = nullptr;
 
@@ -227,6 +250,9 @@ public:
     bool successRewardAd = false;
     int32_t rewardAdNo = 1;
     bool startZeploCountDown = false;
+    float zeploCountDownFloat = 120.0f;
+    int32_t zeploCountDownMin = 0;
+    int32_t zeploCountDownSec = 0;
 
     // --- throwing ---
     int32_t weaponPrefabPoolCount = 0;
@@ -287,6 +313,9 @@ private:
     void ShowAttackMode();
 
     // Frame tick parts.
+    void PayOutReward();
+    void StartZeploCountDown(const std::string& picture);
+    void RunZeploCountDown();
     void RunThrowCycle();
     void RunCountdown();
     void SpawnBullet();

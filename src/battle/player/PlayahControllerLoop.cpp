@@ -84,10 +84,8 @@ void PlayahController::Update() {
         // The praise word's own animation hides it when it is done.
         if (summoningInProgressBattleTexts && InProgressBattleTextMastahGO != nullptr && !InProgressBattleTextMastahGO->activeSelf())
             summoningInProgressBattleTexts = false;
-        if (successRewardAd) {
-            if (rewardAdNo == 1) levelManager->PostBatttleCollectDoubleCoin();
-            successRewardAd = false;
-        }
+        PayOutReward();
+        RunZeploCountDown();
         RecoverFromHitSlowMotion();
         RecoverFromDeathSlowMotion();
         RunThrowCycle();
@@ -108,8 +106,10 @@ void PlayahController::Update() {
                 levelManager->DestroyedPlanetPSYes = true;
                 ranOutOfAmmoEnemyDeathRocketDelay = 0.0f;
                 ranOutOfAmmo = false;
-                // The enemy's rocket is not in the scene yet: its strike ends at once.
-                YouFailed();
+                // The rocket's animation strikes the planet and ends in YouFailed.
+                Show(EnemyDeathRocketGO, true);
+                failedDeathCamShake = true;
+                tempoCamXformRot = 0.0f;
             }
         }
         ScheduleBattleJobs();

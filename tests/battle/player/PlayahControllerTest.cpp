@@ -1,15 +1,17 @@
 // The battle as the player drives it, stepped headless at a fixed frame time on both
 // job backends: the pace of throws, critical throws, the last unit of ammunition, the
-// killing blow and the lost battle.
+// killing blow and the lost battle, the rewarded videos' pay-out and the Zeplo countdown.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "battle/enemy/StandInTarget.h"
+#include "battle/player/CoinManager.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "scene/MastahAsset.h"
@@ -30,6 +32,13 @@ struct BattleFixture : test::TestGame {
     PlayahController& player() { return Get<PlayahController>("PlayahController"); }
     StandInTarget& enemy() { return *player().lvl1EnemyManager; }
     LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
+    LevelManager& levelManager() { return Get<LevelManager>("LevelManager"); }
+    int coinsPerPickUp() { return player().coinManager->additionalAmtPlusOne; }
+    // What the rewarded video's reward-earned event does: the next frame tick pays.
+    void EarnReward(int offer) {
+        player().rewardAdNo = offer;
+        player().successRewardAd = true;
+    }
 
     void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) game->Frame(dt);
@@ -215,6 +224,110 @@ TEST_P(PlayahControllerTest, AutomaticModeThrowsByItselfAndATapTurnsTheHeroRound
     ASSERT_TRUE(f.Click(*modeButton));
     EXPECT_TRUE(f.player().attackMode);
     EXPECT_FALSE(f.player().isShooting);
+}
+
+TEST_P(PlayahControllerTest, TheDoubledCoinsVideoPaysTheBattlesCoinsASecondTime) {
+    BattleFixture f(GetParam());
+    f.levelManager().finalCollectedCoinVal = Int128(40);
+    const Int128 before = f.so().TotalCoinCountInt128SO;
+    f.EarnReward(1);
+    f.Step();
+    EXPECT_EQ(f.so().TotalCoinCountInt128SO, before + Int128(40));
+    EXPECT_FALSE(f.player().successRewardAd) << "paid once";
+    EXPECT_FALSE(f.player().startZeploCountDown);
+    f.Step();
+    EXPECT_EQ(f.so().TotalCoinCountInt128SO, before + Int128(40));
+}
+
+struct ZeploCase {
+    const char* name;
+    int zeploCarInt;
+    const char* picture;
+    bool immunity;        // zeploAdImmunity while the countdown runs
+    int coinsPerPickUp;   // on stage 0, while it runs
+};
+
+TEST_P(PlayahControllerTest, TheZeploRewardLastsTwoMinutesThenIsUndone) {
+    const ZeploCase cases[] = {
+            {"no ads", 1, "zeplo_no_ads", true, 1},
+            {"double coins", 0, "zeplo_double_coin", false, 2},
+    };
+    for (const ZeploCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleFixture f(GetParam());
+        f.HideTarget();
+        ASSERT_EQ(f.coinsPerPickUp(), 1);
+        f.levelManager().zeploCarInt = c.zeploCarInt;
+        f.EarnReward(2);
+        f.Step();
+        PlayahController& p = f.player();
+        EXPECT_TRUE(p.startZeploCountDown);
+        EXPECT_TRUE(p.ZeploCanvasBaseGO->activeInHierarchy());
+        EXPECT_TRUE(p.ZeploCanvasTextGO->activeInHierarchy());
+        EXPECT_EQ(p.ZeploCanvasBaseIMG->sprite, c.picture);
+        EXPECT_EQ(p.zeploCanvasText->text, "1:59") << "the first frame already counts";
+        EXPECT_EQ(f.levelManager().zeploAdImmunity, c.immunity);
+        EXPECT_EQ(f.coinsPerPickUp(), c.coinsPerPickUp);
+
+        p.zeploCountDownFloat = 0.49f;
+        f.Step(14);
+        EXPECT_TRUE(p.startZeploCountDown) << "0.02 s left";
+        f.Step();
+        EXPECT_FALSE(p.startZeploCountDown);
+        EXPECT_EQ(p.zeploCountDownFloat, 0.0f);
+        EXPECT_FALSE(p.ZeploCanvasBaseGO->activeSelf());
+        EXPECT_FALSE(p.ZeploCanvasTextGO->activeSelf());
+        EXPECT_FALSE(f.levelManager().zeploAdImmunity);
+        EXPECT_EQ(f.coinsPerPickUp(), 1);
+    }
+}
+
+TEST_P(PlayahControllerTest, TheZeploCountDownShowsMinutesAndTwoDigitSeconds) {
+    const struct {
+        float left;
+        const char* text;
+    } cases[] = {{120.0f, "2:00"}, {61.0f, "1:01"}, {59.5f, "0:59"}, {10.0f, "0:10"}, {9.0f, "0:09"}};
+    BattleFixture f(GetParam());
+    f.HideTarget();
+    // A frame time exact in binary, so the time left lands exactly where it is put.
+    constexpr float kDt = 1.0f / 32.0f;
+    f.Frames(10, kDt);  // the smoothed frame time settles on it
+    f.levelManager().zeploCarInt = 1;
+    f.EarnReward(2);
+    f.Frames(1, kDt);
+    for (const auto& c : cases) {
+        f.player().zeploCountDownFloat = c.left + kDt;
+        f.Frames(1, kDt);
+        EXPECT_EQ(f.player().zeploCanvasText->text, c.text) << c.left << " s left";
+    }
+}
+
+TEST(PlayahControllerCoins, CoinsPerPickUpGrowWithTheStage) {
+    const struct {
+        int stage;
+        int coinMultLevel;
+        bool zeplo;
+        int coins;
+    } cases[] = {
+            {0, 0, false, 1},      {1, 0, false, 1},  {2, 0, false, 2},       {29, 0, false, 21}, {100, 0, false, 69},
+            {100, 0, true, 138},   {100, 3, true, 178}, {100, 10, false, 138}, {5, 3, false, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayahController::CoinsPerPickUp(c.stage, c.coinMultLevel, c.zeplo), c.coins)
+                << "stage " << c.stage << ", coin multiplier " << c.coinMultLevel << ", Zeplo " << c.zeplo;
+}
+
+TEST_P(PlayahControllerTest, EachBattleSetUpPricesAPickUpForItsStageAndTheZeploReward) {
+    BattleFixture f(GetParam());
+    f.so().currentLvlIntSO = 100;
+    f.player().ComingBackFromMenu();
+    EXPECT_EQ(f.coinsPerPickUp(), 69);
+    f.levelManager().zeploCarInt = 0;
+    f.EarnReward(2);
+    f.Step();
+    EXPECT_EQ(f.coinsPerPickUp(), 138);
+    f.player().ComingBackFromMenu();
+    EXPECT_EQ(f.coinsPerPickUp(), (68 + 1) * 2) << "a battle set up while the countdown runs";
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "battle/player/CoinManager.h"
+
+namespace pt {
+
+void CoinManager::Reflect(FieldVisitor& v) { v.Field("additionalAmtPlusOne", additionalAmtPlusOne); }
+
+}  // namespace pt
