@@ -13,6 +13,7 @@ class Camera;
 class SplashScreen;
 class PlayahController;
 class BottomMenuManager;
+class Lvl1EnemyManager;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
@@ -20,6 +21,7 @@ struct SceneRefs {
     PlayahController* player = nullptr;
     SplashScreen* splash = nullptr;
     BottomMenuManager* bottomMenu = nullptr;
+    Lvl1EnemyManager* enemy = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 
