@@ -237,18 +237,11 @@ void PlayahController::LostBattleScreen() {
         Show(BossFightBGMGO, false);
         Show(MenuBGMGO, true);
     }
-    // Past stage 0 a ready rewarded video offers to double the coins; stage 0 shows the
-    // single collect button alone, without the panels around it.
-    const bool firstStage = GetCurrentTempoInt == 0;
-    if (!firstStage && levelManager->RewardedVideoReady()) {
-        postBattleCollect.ShowDoubled(totalCoinCollected);
-    } else {
-        postBattleCollect.ShowSingle(totalCoinCollected);
-    }
-    postBattleCollect.ShowChildPanels(!firstStage);
+    // The single collect layout: the coins of the battle, to be collected once.
+    postBattleCoinText->text = AbbreviateCoins(totalCoinCollected).text;
+    postBattleCollectGO->SetActive(true);
     levelManager->finalCollectedCoinVal = totalCoinCollected;
     levelManager->PostBattleCanvasGO->SetActive(true);
-    if (lvl1EnemyManager != nullptr) lvl1EnemyManager->TurnOffAllShields();
     moveEnemyBack = false;
 }
 

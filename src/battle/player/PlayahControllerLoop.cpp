@@ -106,10 +106,8 @@ void PlayahController::Update() {
                 levelManager->DestroyedPlanetPSYes = true;
                 ranOutOfAmmoEnemyDeathRocketDelay = 0.0f;
                 ranOutOfAmmo = false;
-                // The rocket's animation strikes the planet and ends in YouFailed.
-                Show(EnemyDeathRocketGO, true);
-                failedDeathCamShake = true;
-                tempoCamXformRot = 0.0f;
+                // The enemy's rocket is not in the scene yet: its strike ends at once.
+                YouFailed();
             }
         }
         ScheduleBattleJobs();
