@@ -53,6 +53,7 @@ const OperationTable* LevelManager::Ops() const {
         {"CreateAndLoadRewardedAd", &LevelManager::CreateAndLoadRewardedAd},
         {"CreateAndLoadInterAd", &LevelManager::CreateAndLoadInterAd},
         {"ShowInterAd", &LevelManager::ShowInterAd},
+        {"UserChoseToWatchRewardAd", &LevelManager::UserChoseToWatchRewardAd},
     };
     return &ops;
 }

@@ -70,6 +70,13 @@ public:
     void ShowInterAd();
     void ShowBanner();
     void HideBanner();
+    // The post-battle x2 button (1) and the Zeplo car's offer (any other number): the
+    // rewarded video is shown when it can be; the x2 button pays the coins once at once,
+    // and once more when the video's reward is earned.
+    void UserChoseToWatchRewardAd(int rewardNoButt);
+    // Whether a rewarded video can be shown now; when none is loaded or loading, one is
+    // requested first.
+    bool RewardedVideoReady();
 
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
@@ -133,6 +140,7 @@ public:
     AudioSource* resetGemSuccessSound = nullptr;
     AudioSource* bottomMenuSkillMaxxedSound = nullptr;
     AudioSource* additionalCoinAmtFreeGiftSound = nullptr;
+    AudioSource* coinPurchaseSuccessSound = nullptr;
     AudioSource* freeGiftMenuSwooshSound = nullptr;
     AudioSource* postBattleMenuSwooshSound = nullptr;
     AudioSource* topMenuSwooshSound = nullptr;

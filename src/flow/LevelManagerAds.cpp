@@ -9,6 +9,7 @@ namespace pt {
 namespace {
 constexpr const char* kNonPersonalisedKey = "npa";
 constexpr const char* kNonPersonalisedValue = "1";
+constexpr int kDoubledCoinsOffer = 1;
 }  // namespace
 
 AdRequest LevelManager::BuildRequest() const {
@@ -97,6 +98,24 @@ void LevelManager::ShowInterAd() {
     HideBanner();
     ads->Show(interstitial);
     shownInterInPrevRound = true;
+}
+
+bool LevelManager::RewardedVideoReady() {
+    if (ads == nullptr) return false;
+    if (!ads->IsLoaded(rewardedAd) && !rewardIsLoaded) CreateAndLoadRewardedAd();
+    return ads->IsLoaded(rewardedAd);
+}
+
+void LevelManager::UserChoseToWatchRewardAd(int rewardNoButt) {
+    ClickFeedback();
+    if (thePlayah != nullptr) thePlayah->rewardAdNo = rewardNoButt;
+    if (ads != nullptr) {
+        if (!ads->IsLoaded(rewardedAd)) CreateAndLoadRewardedAd();
+        if (ads->IsLoaded(rewardedAd)) ads->Show(rewardedAd);
+    }
+    // The doubled coins: once now; the second half comes with the reward (or never, when
+    // the video is not shown or is abandoned).
+    if (rewardNoButt == kDoubledCoinsOffer) PostBatttleCollectNormalCoin();
 }
 
 void LevelManager::ShowBanner() {

@@ -1,5 +1,6 @@
 #include "scene/MenuScene.h"
 
+#include "battle/enemy/PostBattleCollectLayout.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/World.h"
@@ -48,6 +49,18 @@ Layer MakeLayer(World& world, const char* name, int order) {
     return {&o, o.Get<Canvas>()};
 }
 
+// A coin amount with its coin in front, centred in `parent` at `at`.
+Text& CoinAmount(World& world, GameObject& parent, const char* name, Vec2 at, float size) {
+    GameObject& row = ui::MakeGroup(world, parent, name, RectTransform::At(at, {size * 7.0f, size * 1.4f}));
+    ui::MakeImage(world, row, "Coin", RectTransform::At({-size * 2.4f, 0}, {size * 1.1f, size * 1.1f}), "ui_coin");
+    Text& amount = ui::MakeText(world, row, "Amount", RectTransform::At({size * 0.6f, 0}, {size * 5.0f, size * 1.4f}), "0", size);
+    amount.outline = 3.0f;
+    return amount;
+}
+
+// The post-battle card: the title, the two parts of the normal panel ("COINS EARNED"
+// and the coin between its rays), and the collect buttons: a single one, or a plain
+// one beside the x2 button that doubles the coins for a rewarded video.
 void BuildPostBattle(World& world, LevelManager& lm, PlayahController& player) {
     const Layer layer = MakeLayer(world, "PostBattleCanvas", kPostBattleOrder);
     lm.PostBattleCanvasGO = layer.object;
@@ -57,15 +70,50 @@ void BuildPostBattle(World& world, LevelManager& lm, PlayahController& player) {
     Image& card = ui::MakeImage(world, *layer.object, "Card", RectTransform::At({0, -40}, {900, 980}), "ui_panel");
     GameObject& c = card.gameObject();
     player.postBattleTitleText = &GradientTitle(world, c, "Title", RectTransform::At({0, 330}, {880, 160}), "TRY AGAIN!", 110.0f);
-    ui::MakeText(world, c, "Earned", RectTransform::At({0, 150}, {800, 70}), "COINS EARNED", 44.0f, kSoftText);
-    ui::MakeImage(world, c, "CoinIcon", RectTransform::At({-190, 30}, {120, 120}), "ui_coin");
-    Text& coins = ui::MakeText(world, c, "CoinAmount", RectTransform::At({70, 30}, {420, 120}), "0", 90.0f);
-    coins.align = Text::Align::Left;
-    coins.outline = 4.0f;
-    player.postBattleCoinText = &coins;
-    Button& collect = ui::MakeButton(world, c, "CollectButton", RectTransform::At({0, -270}, {620, 170}), "ui_button_green",
-                                     "COLLECT", 66.0f, &lm, "PostBatttleCollectNormalCoin");
-    player.postBattleCollectGO = &collect.gameObject();
+    PostBattleCollectLayout& collect = player.postBattleCollect;
+
+    GameObject& earned = ui::MakeGroup(world, c, "PostBattleChild1", RectTransform::At({0, 170}, {800, 80}));
+    ui::MakeText(world, earned, "Earned", RectTransform::Fill(), "COINS EARNED", 44.0f, kSoftText);
+    GameObject& coin = ui::MakeGroup(world, c, "PostBattleChild2", RectTransform::At({0, 10}, {800, 220}));
+    Image& rays = ui::MakeImage(world, coin, "Rays", RectTransform::At({0, 0}, {240, 240}), "fx_star", Rgb(0xFFF3A0, 0.35f));
+    Animator& spin = rays.gameObject().Add<Animator>();
+    spin.AddClip(clips::Spin("Spin", 6.0f));
+    spin.defaultState = "Spin";
+    ui::MakeImage(world, coin, "Coin", RectTransform::At({0, 0}, {170, 170}), "ui_coin");
+    collect.PostBattleChildCanvasGO1 = &earned;
+    collect.PostBattleChildCanvasGO2 = &coin;
+
+    Button& solo = ui::MakeButton(world, c, "CollectButton", RectTransform::At({0, -280}, {620, 200}), "ui_button_green", "", 0.0f,
+                                  &lm, "PostBatttleCollectNormalCoin");
+    GameObject& soloFace = solo.gameObject();
+    Text& soloCaption = ui::MakeText(world, soloFace, "CollectText", RectTransform::At({0, 42}, {600, 80}), "COLLECT", 62.0f);
+    soloCaption.outline = 3.0f;
+    Text& soloCoins = CoinAmount(world, soloFace, "CoinText", {0, -40}, 50.0f);
+    player.postBattleCoinText = &soloCoins;
+    player.postBattleCollectGO = &soloFace;
+    collect.PBSoloNormalButtGO = &soloFace;
+    collect.PBSoloNormalButtCollectTextGO = &soloCaption.gameObject();
+    collect.PBSoloNormalButtCoinTextGO = soloCoins.gameObject().parent();
+    collect.SoloNormalText = &soloCoins;
+
+    Button& plain = ui::MakeButton(world, c, "GroupNormalButton", RectTransform::At({-215, -280}, {380, 170}), "ui_button_green",
+                                   "", 0.0f, &lm, "PostBatttleCollectNormalCoin");
+    Text& plainCoins = CoinAmount(world, plain.gameObject(), "CoinText", {0, 0}, 48.0f);
+    collect.PBGroupNormalButtGO = &plain.gameObject();
+    collect.PBGroupNormalButtCoinTextGO = plainCoins.gameObject().parent();
+    collect.GroupNormalText = &plainCoins;
+
+    Button& doubled = ui::MakeButton(world, c, "X2Button", RectTransform::At({205, -280}, {420, 210}), "ui_button_orange", "", 0.0f,
+                                     &lm, "UserChoseToWatchRewardAd", 1);
+    GameObject& doubledFace = doubled.gameObject();
+    Text& doubledCaption = ui::MakeText(world, doubledFace, "X2CollectText", RectTransform::At({0, 46}, {400, 80}), "x2 COLLECT", 56.0f);
+    doubledCaption.outline = 3.0f;
+    Text& doubledCoins = CoinAmount(world, doubledFace, "CoinText", {0, -40}, 46.0f);
+    collect.PBX2ButtGO = &doubledFace;
+    collect.PBX2CollectTextGO = &doubledCaption.gameObject();
+    collect.PBX2ButtCoinTextGO = doubledCoins.gameObject().parent();
+    collect.x2Text = &doubledCoins;
+    for (GameObject* o : {collect.PBGroupNormalButtGO, collect.PBX2ButtGO}) o->SetActive(false);
     layer.object->SetActive(false);
 }
 

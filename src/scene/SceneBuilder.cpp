@@ -8,6 +8,7 @@
 #include "scene/BattleBackdrop.h"
 #include "scene/BattleEffects.h"
 #include "scene/BattleHud.h"
+#include "scene/ClosingScene.h"
 #include "scene/MastahAsset.h"
 #include "scene/MenuScene.h"
 #include "scene/SceneContext.h"
@@ -66,6 +67,7 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildStandInEnemy(world, context, *refs);
     BuildBattleHud(world, *refs);
     BuildBattleEffects(world, *refs);
+    BuildClosingScene(world, context, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
     return refs;

@@ -34,6 +34,10 @@ AnimationClip SlideIn(std::string name, std::string path, Vec2 from, Vec2 to, fl
     return ClipBuilder(std::move(name), length).Anchored(std::move(path), {{0.0f, from}, {length, to}}, Ease::Smooth).Build();
 }
 
+AnimationClip Spin(std::string name, float period) {
+    return ClipBuilder(std::move(name), period, true).EulerZ("", {{0.0f, 0.0f}, {period, -360.0f}}).Build();
+}
+
 AnimationClip Pulse(std::string name, float period, float peakScale) {
     return ClipBuilder(std::move(name), period, true)
         .Scale("", {{0.0f, {1, 1, 1}}, {period * 0.5f, {peakScale, peakScale, 1}}, {period, {1, 1, 1}}}, Ease::Smooth)

@@ -24,6 +24,9 @@ AnimationClip PreBattleTitle();
 // A panel child slides from one anchored position to another.
 AnimationClip SlideIn(std::string name, std::string path, Vec2 from, Vec2 to, float length);
 
+// An endless turn about z, one round every `period` seconds.
+AnimationClip Spin(std::string name, float period);
+
 // A gentle endless pulse of the object's scale.
 AnimationClip Pulse(std::string name, float period, float peakScale);
 

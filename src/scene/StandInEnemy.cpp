@@ -66,13 +66,16 @@ void BuildStandInEnemy(World& world, const SceneContext& context, SceneRefs& ref
     Rigidbody2D& body = enemy.Add<Rigidbody2D>();
     body.bodyType = BodyType::Kinematic;
     enemy.Add<BoxCollider2D>().size = kStandInEnemy.colliderSize;
-    SpriteRenderer& sprite = enemy.Add<SpriteRenderer>();
+    // The picture and its flames hang on a child, so the final coin shower can hide them
+    // while the body is parked.
+    GameObject& sprites = world.Create("Sprites", &enemy);
+    SpriteRenderer& sprite = sprites.Add<SpriteRenderer>();
     sprite.sprite = "enemy_stand_in";
     sprite.size = kStandInEnemy.spriteSize;
     sprite.sortingOrder = kEnemyOrder;
 
     for (std::size_t i = 0; i < player.EnemyExhaustFireXforms.size(); ++i) {
-        GameObject& flame = world.Create("EnemyExhaustFire" + std::to_string(i), &enemy);
+        GameObject& flame = world.Create("EnemyExhaustFire" + std::to_string(i), &sprites);
         const float x = (static_cast<float>(i) - 2.0f) * kStandInEnemy.flameSpacing;
         flame.transform.localPosition = {x, kStandInEnemy.flameY, 0.0f};
         SpriteRenderer& fire = flame.Add<SpriteRenderer>();
@@ -86,6 +89,7 @@ void BuildStandInEnemy(World& world, const SceneContext& context, SceneRefs& ref
     target.levelManagerMastahSO = player.levelManagerMastahSO;
     target.thePlayah = &player;
     target.jibunRB2D = &body;
+    target.enemySpritesGO = &sprites;
     target.device = context.device;
     target.hitsToDefeat = kStandInEnemy.hitsToDefeat;
     target.hitsPerStage = kStandInEnemy.hitsPerStage;

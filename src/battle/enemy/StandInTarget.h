@@ -27,11 +27,17 @@ public:
     // Stage set-up: parks the target, gives it its health and lets the player work out
     // the progress bar's step per hit.
     void SettingEnemyActive();
+    // The final coin shower hides the enemy's picture; the next set-up shows it again.
+    void CheckingToDeactivateEnemySprites();
+    // The stand-in carries no shields, so the post-battle screens have none to switch off.
+    void TurnOffAllShields();
 
     // --- scene references ---
     LevelManagerMastahSO* levelManagerMastahSO = nullptr;
     PlayahController* thePlayah = nullptr;
     Rigidbody2D* jibunRB2D = nullptr;
+    // The enemy's picture and its exhaust flames.
+    GameObject* enemySpritesGO = nullptr;
     Device* device = nullptr;
     // Health = the weapon's power × (hitsToDefeat + hitsPerStage × stage).
     int32_t hitsToDefeat = 0;
@@ -44,6 +50,8 @@ public:
     Vec3 attackedDirectionFloat3{0.0f};
     bool knockingOnce = false;
     int32_t jibunReverseVibrationYes = 0;
+    // The most coins a hit sprays: 11 and one more per level of the coin bonus.
+    int32_t maxCoinAmtToGenerateOnEnemyHit = 0;
 
 private:
     Sequence KnockGateCO();

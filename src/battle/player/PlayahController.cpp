@@ -14,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "shop/weapons/BottomMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
-#include "state/NumberDisplay.h"
 #include "state/SaveKeys.h"
 
 namespace pt {
@@ -237,11 +236,18 @@ void PlayahController::LostBattleScreen() {
         Show(BossFightBGMGO, false);
         Show(MenuBGMGO, true);
     }
-    // The single collect layout: the coins of the battle, to be collected once.
-    postBattleCoinText->text = AbbreviateCoins(totalCoinCollected).text;
-    postBattleCollectGO->SetActive(true);
+    // Past stage 0 a ready rewarded video offers to double the coins; stage 0 shows the
+    // single collect button alone, without the panels around it.
+    const bool firstStage = GetCurrentTempoInt == 0;
+    if (!firstStage && levelManager->RewardedVideoReady()) {
+        postBattleCollect.ShowDoubled(totalCoinCollected);
+    } else {
+        postBattleCollect.ShowSingle(totalCoinCollected);
+    }
+    postBattleCollect.ShowChildPanels(!firstStage);
     levelManager->finalCollectedCoinVal = totalCoinCollected;
     levelManager->PostBattleCanvasGO->SetActive(true);
+    if (lvl1EnemyManager != nullptr) lvl1EnemyManager->TurnOffAllShields();
     moveEnemyBack = false;
 }
 

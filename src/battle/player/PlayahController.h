@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/enemy/PostBattleCollectLayout.h"
 #include "battle/player/BattleJobs.h"
 #include "platform/Component.h"
 #include "platform/JobSystem.h"
@@ -30,6 +31,7 @@ class Animator;
 class LevelManager;
 class BottomMenuManager;
 class CoinManager;
+class DeathCamShake;
 class StandInTarget;
 class Random;
 class Rigidbody2D;
@@ -119,6 +121,12 @@ public:
     Text* postBattleTitleText = nullptr;
     Text* postBattleCoinText = nullptr;
     GameObject* postBattleCollectGO = nullptr;
+    // The lost-battle screen's collect buttons (the single one is postBattleCollectGO).
+    PostBattleCollectLayout postBattleCollect;
+    // The closing shows: the victory's coin shower and banner, and the enemy's rocket.
+    DeathCamShake* deathCamShake = nullptr;
+    ParticleSystem* CoinGeneratorPS = nullptr;
+    GameObject* EnemyDeathRocketGO = nullptr;
 
     // Battle overlay.
     GameObject* touchAreaGO = nullptr;

@@ -2,6 +2,7 @@
 // planet, the ground dust, the two closing camera shakes, and the background decor.
 #include <cmath>
 
+#include "battle/enemy/DeathCamShake.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/Camera.h"
@@ -165,6 +166,7 @@ void PlayahController::ShakeCameraAfterVictory() {
             if (levelManager->PreEnemySuccessDeathSound != nullptr) levelManager->PreEnemySuccessDeathSound->Stop();
             if (levelManager->PostEnemySuccessDeathSound != nullptr) levelManager->PostEnemySuccessDeathSound->Play();
         }
+        if (deathCamShake != nullptr) deathCamShake->SummonFinalMassiveCoins();
     }
     successDeathCamLerpMin = -amplitude;
     successDeathCamLerpMax = amplitude;

@@ -1,4 +1,5 @@
 // PlayahController: the damage of a hit and its feedback, and the killing blow.
+#include "battle/enemy/DeathCamShake.h"
 #include "battle/enemy/StandInTarget.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
@@ -115,9 +116,11 @@ void PlayahController::EnemyDestroyed() {
         NextLVLGreenOrbFillAnim->SetEnabled(true);
         NextLVLGreenOrbFillAnim->Play("NextLVLGreenOrbFill");
     }
+    if (CoinGeneratorPS != nullptr) CoinGeneratorPS->Play();
     finalDeathTimeSlow = true;
     world().time.timeScale = kDeathTimeScale;
     if (cam != nullptr) cam->orthographicSize = kDeathCamSize;
+    if (deathCamShake != nullptr) deathCamShake->PreSummonMassiveCoinSetUp();
     successDeathCamShake = true;
     successDeathCamShakeDuration = 0.0f;
     successDeathRunningOnce = false;

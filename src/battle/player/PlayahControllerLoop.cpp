@@ -106,8 +106,10 @@ void PlayahController::Update() {
                 levelManager->DestroyedPlanetPSYes = true;
                 ranOutOfAmmoEnemyDeathRocketDelay = 0.0f;
                 ranOutOfAmmo = false;
-                // The enemy's rocket is not in the scene yet: its strike ends at once.
-                YouFailed();
+                // The rocket's animation strikes the planet and ends in YouFailed.
+                Show(EnemyDeathRocketGO, true);
+                failedDeathCamShake = true;
+                tempoCamXformRot = 0.0f;
             }
         }
         ScheduleBattleJobs();

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "scene/MastahAsset.h"
+#include "scene/ClosingClips.h"
 #include "scene/SceneClips.h"
 #include "shop/weapons/BottomMenuManager.h"
 #include "support/TestGame.h"
@@ -179,8 +180,8 @@ TEST_P(PlayahControllerTest, TheLastUnitOfAmmunitionStillFliesAndCanWin) {
         EXPECT_EQ(f.player().runningSuccessfulDeathBoolOnlyOnce, c.destroyed);
         EXPECT_EQ(f.so().currentLvlIntSO, c.destroyed ? 1 : 0);
         EXPECT_FALSE(f.player().touchAreaGO->activeSelf()) << "no more throws in this battle";
-        f.Step(120);
-        EXPECT_EQ(f.game->Screen() == "post-battle", !c.destroyed) << "a lost battle ends on the post-battle screen";
+        for (int frame = 0; frame < 900 && f.game->Screen() != "post-battle"; ++frame) f.Step();
+        EXPECT_EQ(f.player().postBattleTitleText->text, c.destroyed ? "CONGRATULATIONS!" : "TRY AGAIN!");
     }
 }
 
@@ -193,10 +194,13 @@ TEST_P(PlayahControllerTest, RunningOutOfAmmunitionLosesTheBattleAfterTheRocketD
     EXPECT_EQ(f.player().ammoAmount, 0);
     EXPECT_TRUE(f.player().ranOutOfAmmo);
     f.Touch(PointerPhase::Up);
-    // 1.2 s after the last throw the failure begins: the enemy drops, then climbs away.
+    // 1.2 s after the last throw the enemy's rocket strikes; when it is over the enemy
+    // drops, then climbs away.
     f.Step(24);
-    EXPECT_FALSE(f.player().moveEnemyBack);
+    EXPECT_FALSE(f.player().EnemyDeathRocketGO->activeSelf());
     f.Step(12);
+    EXPECT_TRUE(f.player().EnemyDeathRocketGO->activeSelf());
+    f.Step(static_cast<int>(clips::kRocket.finish * 30.0f) + 2);
     EXPECT_TRUE(f.player().moveEnemyBack);
     EXPECT_EQ(f.game->Screen(), "battle");
     f.Step(40);

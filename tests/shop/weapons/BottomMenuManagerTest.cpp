@@ -35,7 +35,10 @@ struct BottomMenuFixture : test::TestGame {
         player().totalCoinCollected = Int128(coins);
         ASSERT_TRUE(player().Call("LostBattleScreen"));
         Step();
-        ASSERT_TRUE(Click(*player().postBattleCollectGO));
+        // The plain collect button: alone, or beside the x2 offer past stage 0.
+        GameObject* collect = player().postBattleCollectGO;
+        if (!collect->activeSelf()) collect = player().postBattleCollect.PBGroupNormalButtGO;
+        ASSERT_TRUE(Click(*collect));
         Step(15);
         ASSERT_EQ(game->Screen(), "menus");
     }
