@@ -5,6 +5,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ClipBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
@@ -26,6 +27,11 @@ constexpr Color kTitleBottom = Rgb(0x8FE3FF);
 // The hero's mirrored root sits at its hand's height; the head's rest height on its mount.
 constexpr float kHeroChildHeight = 0.9f;
 constexpr float kHeadRestHeight = 0.28f;
+// The throwing arm rests raised towards the hand and swings over the head at a throw.
+constexpr Vec2 kShoulder{0.15f, -0.36f};
+constexpr float kArmRestTurn = -32.0f;
+constexpr float kArmSwingTurn = 80.0f;
+constexpr float kArmLength = 0.26f;
 
 GameObject& HeroPart(World& world, GameObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size, int order) {
     GameObject& o = world.Create(name, &parent);
@@ -55,7 +61,8 @@ GameObject& ExhaustSpark(World& world, GameObject& pipe) {
     ParticleSystem& ps = o.Add<ParticleSystem>();
     ps.sprite = "fx_spark";
     ps.sortingOrder = kHeroOrder + 4;
-    ps.playOnEnable = true;
+    // The player controller bursts them at each turn.
+    ps.playOnEnable = false;
     ps.duration = 0.2f;
     ps.burstCount = 6;
     ps.startLifetimeMin = 0.15f;
@@ -71,6 +78,21 @@ GameObject& ExhaustSpark(World& world, GameObject& pipe) {
     ps.colorOverLifetimeEnd = Rgb(0xFF6A1A, 0.0f);
     o.SetActive(false);
     return o;
+}
+
+// The arm turns about the shoulder: a quick swing over the head, then back to rest.
+Animator& ThrowingArm(World& world, GameObject& child) {
+    GameObject& shoulder = world.Create("Arm", &child);
+    shoulder.transform.localPosition = {kShoulder.x, kShoulder.y, 0.0f};
+    shoulder.transform.SetLocalEulerAngles({0.0f, 0.0f, kArmRestTurn});
+    HeroPart(world, shoulder, "ArmSprite", "hero_arm", {0.0f, kArmLength * 0.5f}, {0.1f, kArmLength}, 2);
+    Animator& anim = shoulder.Add<Animator>();
+    anim.AddClip(ClipBuilder("ThrowArm", 0.3f)
+                         .EulerZ("", {{0.0f, kArmRestTurn}, {0.1f, kArmSwingTurn}, {0.3f, kArmRestTurn}}, Ease::Smooth)
+                         .Build());
+    anim.defaultState = "ThrowArm";
+    anim.SetEnabled(false);
+    return anim;
 }
 
 // Smoke rising from the ruins of a destroyed planet until the next battle.
@@ -130,7 +152,9 @@ void BuildBattleActors(World& world, const SceneContext& context, SceneRefs& ref
                                     {0.22f * side, -0.82f}, {0.12f, 0.2f}, 0);
         player.exhaustPipeXforms[i] = &pipe.transform;
         player.exhaustSparkGO[i] = &ExhaustSpark(world, pipe);
+        player.exhaustSparkPS[i] = player.exhaustSparkGO[i]->Get<ParticleSystem>();
     }
+    player.playahArmAnim = &ThrowingArm(world, child);
     GameObject& held = HeroPart(world, child, "HoldingWeapon", "weapon_1", {0.303f, -0.156f}, {0.4f, 0.4f}, 3);
     held.transform.localPosition.z = 0.01f;
     held.transform.SetLocalEulerAngles({0.0f, 0.0f, 76.0f});

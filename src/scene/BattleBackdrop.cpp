@@ -13,6 +13,8 @@ namespace {
 constexpr int kSkyOrder = -100;
 constexpr int kAtmosphereOrder = -1;
 constexpr int kPlanetOrder = 0;
+constexpr int kPlanetMaskOrder = 1;
+constexpr int kPlanetCloudOrder = 2;
 // The glow around the planet reaches a little beyond its disc.
 constexpr float kAtmosphereScale = 1.18f;
 // The sky rests a little dimmed; a hit flashes it to full brightness.
@@ -47,8 +49,13 @@ void BuildBattleBackdrop(World& world, SceneRefs& refs) {
     player.skySprites = {"sky_0", "sky_1", "sky_2"};
     const float glow = kPlanet.radius * 2.0f * kAtmosphereScale;
     MakeSprite(world, "PlanetAtmosphere", "planet_atmosphere", {0.0f, kPlanet.centerY, 0.0f}, {glow, glow}, kAtmosphereOrder);
-    MakeSprite(world, "Planet", "planet_main", {0.0f, kPlanet.centerY, 0.0f}, {kPlanet.radius * 2.0f, kPlanet.radius * 2.0f},
-               kPlanetOrder);
+    const Vec2 disc{kPlanet.radius * 2.0f, kPlanet.radius * 2.0f};
+    MakeSprite(world, "Planet", "planet_main", {0.0f, kPlanet.centerY, 0.0f}, disc, kPlanetOrder);
+    // The planet's shading and its clouds, shown while the planet stands.
+    player.planetMaskGO = &MakeSprite(world, "planetMask", "planet_mask", {0.0f, kPlanet.centerY, 0.0f}, disc, kPlanetMaskOrder).gameObject();
+    player.planetAlphaCloudMaskGO =
+            &MakeSprite(world, "planetAlphaCloudMask", "planet_cloud_mask", {0.0f, kPlanet.centerY, 0.0f}, disc, kPlanetCloudOrder)
+                     .gameObject();
 }
 
 }  // namespace pt

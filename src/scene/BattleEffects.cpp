@@ -23,6 +23,14 @@ constexpr int kPraiseCanvasOrder = 16;
 constexpr int kForegroundDecorOrder = 15;
 constexpr int kBackgroundDecorOrder = -50;
 constexpr int kBlackHoleOrder = -45;
+// In front of the far decor, behind the planet and the enemy.
+constexpr int kSatelliteOrder = -40;
+// The satellite crosses the sky through this point, on the heading the battle set-up
+// turns it to, in this many seconds; then it hides until a set-up shows it again.
+constexpr Vec3 kSatelliteCrossing{0.0f, 1.0f, 0.0f};
+constexpr float kSatelliteReach = 4.5f;
+constexpr float kSatelliteCrossingTime = 16.0f;
+constexpr float kSatelliteSpin = 40.0f;
 constexpr Color kNormalDamageTop = Rgb(0xFFFFFF);
 constexpr Color kNormalDamageBottom = Rgb(0xC9D3FF);
 constexpr Color kCritDamageTop = Rgb(0xFFF3A0);
@@ -153,6 +161,26 @@ void BuildPraiseText(World& world, PlayahController& player) {
     player.InProgressBattleTextColors = kPraiseColours;
 }
 
+void BuildSatellite(World& world, PlayahController& player) {
+    GameObject& heading = world.Create("Satellite");
+    heading.transform.localPosition = kSatelliteCrossing;
+    GameObject& satellite = world.Create("SatelliteSprite", &heading);
+    SpriteRenderer& r = satellite.Add<SpriteRenderer>();
+    r.sprite = "fx_satellite";
+    r.size = {0.8f, 0.6f};
+    r.sortingOrder = kSatelliteOrder;
+    Animator& drift = heading.Add<Animator>();
+    drift.AddClip(ClipBuilder("SatelliteDrift", kSatelliteCrossingTime)
+                          .Position("SatelliteSprite", {{0.0f, {-kSatelliteReach, 0, 0}}, {kSatelliteCrossingTime, {kSatelliteReach, 0, 0}}})
+                          .EulerZ("SatelliteSprite", {{0.0f, 0.0f}, {kSatelliteCrossingTime, kSatelliteSpin}})
+                          .Active("", {{kSatelliteCrossingTime, false}})
+                          .Build());
+    drift.defaultState = "SatelliteDrift";
+    heading.SetActive(false);
+    player.satelliteGO = &heading;
+    player.satelliteXform = &heading.transform;
+}
+
 void BuildDecor(World& world, PlayahController& player) {
     GameObject& root = world.Create("BGStars");
     for (int c = 0; c < PlayahController::kDecor; ++c) {
@@ -207,6 +235,7 @@ void BuildBattleEffects(World& world, SceneRefs& refs) {
     BuildDamageTexts(world, player);
     BuildPraiseText(world, player);
     BuildDecor(world, player);
+    BuildSatellite(world, player);
     // The coin pick-up's counter; the coin effect it sits on comes with the pick-up.
     player.coinManager = &world.Create("CoinManager").Add<CoinManager>();
 }

@@ -28,6 +28,8 @@ constexpr float kThrowCycleStepPerTenLevels = -0.0575f;
 constexpr float kEntrancePause = 1.0f;
 constexpr Vec3 kOriginalCamPos{0.0f, 0.0f, -10.0f};
 constexpr float kCamOrthoSize = 5.0f;
+constexpr float kSatelliteChance = 0.35f;
+constexpr float kSatelliteTurnMost = 66.0f;
 
 void Show(GameObject* o, bool on) {
     if (o != nullptr) o->SetActive(on);
@@ -83,6 +85,10 @@ void PlayahController::Reflect(FieldVisitor& v) {
     v.Field("CritincreaseGreenLvlingBarAmt", CritincreaseGreenLvlingBarAmt);
     v.Ref("lvl1EnemyManager", lvl1EnemyManager);
     v.Object("touchAreaGO", touchAreaGO);
+    v.Object("tutorialHandGO", tutorialHandGO);
+    v.Object("satelliteGO", satelliteGO);
+    v.Object("planetMaskGO", planetMaskGO);
+    v.Object("planetAlphaCloudMaskGO", planetAlphaCloudMaskGO);
     v.Ref("ammoAmountText", ammoAmountText);
     v.Ref("greenLvlBarIMG", greenLvlBarIMG);
     v.Object("NormalFightBGMGO", NormalFightBGMGO);
@@ -135,6 +141,8 @@ void PlayahController::ShowAmmo() {
 }
 
 void PlayahController::SetUpBattle() {
+    Show(planetMaskGO, true);
+    Show(planetAlphaCloudMaskGO, true);
     GetCurrentTempoInt = levelManagerMastahSO->currentLvlIntSO;
     ShowTutorialAndSatellite();
     // The bonus skill shop is not in the scene yet: the coin multiplier is never equipped.
@@ -163,7 +171,13 @@ void PlayahController::SetUpBattle() {
 }
 
 void PlayahController::ShowTutorialAndSatellite() {
-    Show(tutorialHandGO, GetCurrentTempoInt == 0);
+    const bool firstStage = GetCurrentTempoInt == 0;
+    Show(tutorialHandGO, firstStage);
+    if (firstStage || satelliteGO == nullptr) return;
+    if (random->Value() <= kSatelliteChance) {
+        satelliteXform->SetLocalEulerAngles({0.0f, 0.0f, random->Range(-kSatelliteTurnMost, kSatelliteTurnMost)});
+        satelliteGO->SetActive(true);
+    }
 }
 
 void PlayahController::EquipWeaponOnCopies() {
@@ -230,6 +244,8 @@ void PlayahController::ComingBackFromMenu() {
 
 void PlayahController::LostBattleScreen() {
     for (GameObject* overlay : {levelManager->AmmoCanvasGO, levelManager->SettingsCanvasGO}) Show(overlay, false);
+    Show(planetMaskGO, false);
+    Show(planetAlphaCloudMaskGO, false);
     postBattleTitleText->text = "TRY AGAIN!";
     if (musicOffSettingsYes == 0) {
         Show(NormalFightBGMGO, false);

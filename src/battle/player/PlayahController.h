@@ -135,6 +135,9 @@ public:
     std::string holdModeSprite;
     std::string autoModeSprite;
     GameObject* tutorialHandGO = nullptr;
+    // A satellite drifting across the sky now and then, on its own heading.
+    GameObject* satelliteGO = nullptr;
+    Transform* satelliteXform = nullptr;
     // The Zeplo car's reward countdown: a pill with the reward's picture and the time left.
     GameObject* ZeploCanvasBaseGO = nullptr;
     Image* ZeploCanvasBaseIMG = nullptr;
@@ -153,6 +156,9 @@ public:
     std::array<Transform*, 2> playahEarXforms{};
     std::array<Transform*, 2> exhaustPipeXforms{};
     std::array<GameObject*, 2> exhaustSparkGO{};
+    std::array<ParticleSystem*, 2> exhaustSparkPS{};
+    // The throwing arm's swing, played at each throw.
+    Animator* playahArmAnim = nullptr;
     Transform* holdingWeaponXform = nullptr;
     SpriteRenderer* playahHoldingWeapSprite = nullptr;
     GameObject* groundFlyDustGO = nullptr;
@@ -198,6 +204,9 @@ public:
     Camera* cam = nullptr;
     Transform* camXform = nullptr;
     SpriteRenderer* BGSky = nullptr;
+    // The planet's shading and its clouds, gone with the planet when the battle is lost.
+    GameObject* planetMaskGO = nullptr;
+    GameObject* planetAlphaCloudMaskGO = nullptr;
     std::array<std::string, 3> skySprites;
     std::array<GameObject*, kDecor> BGStarsGO{};
     std::array<Transform*, kDecor> BGStarsXform{};
@@ -347,6 +356,7 @@ private:
     void PickSky();
     Sequence GroundFlyDustCO();
     void ReverseDirection(bool toLeft);
+    void BurstExhaustSparks();
 
     bool SoundOn() const;
 

@@ -127,12 +127,23 @@ void PlayahController::ReverseDirection(bool toLeft) {
     for (Transform* pipe : exhaustPipeXforms)
         if (pipe != nullptr) pipe->SetLocalEulerAngles(pipes);
     a.disturbedExhaustPipeArray[0] = true;
-    for (GameObject* spark : exhaustSparkGO) Show(spark, true);
+    BurstExhaustSparks();
     a.movingRightArray[0] = !toLeft;
     a.movingLeftArray[0] = toLeft;
     a.disturbedPlayahEarArray[0] = true;
     for (Transform* ear : playahEarXforms)
         if (ear != nullptr) ear->SetLocalEulerAngles(kEarsBounce);
+}
+
+// The sparks burst at every turn, even while still shown from the last one.
+void PlayahController::BurstExhaustSparks() {
+    for (std::size_t i = 0; i < exhaustSparkGO.size(); ++i) {
+        Show(exhaustSparkGO[i], true);
+        if (ParticleSystem* sparks = exhaustSparkPS[i]; sparks != nullptr) {
+            sparks->Stop();
+            sparks->Play();
+        }
+    }
 }
 
 Sequence PlayahController::GroundFlyDustCO() {

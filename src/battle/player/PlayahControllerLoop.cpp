@@ -5,6 +5,7 @@
 #include "flow/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Image.h"
 
@@ -59,7 +60,7 @@ void PlayahController::InputControlDown() {
     for (Transform* pipe : exhaustPipeXforms)
         if (pipe != nullptr) pipe->SetLocalEulerAngles(pipes);
     arrays_->disturbedExhaustPipeArray[0] = true;
-    for (GameObject* spark : exhaustSparkGO) Show(spark, true);
+    BurstExhaustSparks();
     arrays_->movingRightArray[0] = !right;
     arrays_->movingLeftArray[0] = right;
 }
@@ -128,6 +129,10 @@ void PlayahController::RunThrowCycle() {
         return;
     }
     if (delaySpam <= 0.0f && !spawnWeapOnce) {
+        if (playahArmAnim != nullptr) {
+            playahArmAnim->SetEnabled(true);
+            playahArmAnim->Play(playahArmAnim->defaultState);
+        }
         for (Transform* ear : playahEarXforms)
             if (ear != nullptr) ear->SetLocalEulerAngles(kEarThrowPose);
         SpawnBullet();

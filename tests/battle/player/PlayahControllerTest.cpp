@@ -1,8 +1,11 @@
 // The battle as the player drives it, stepped headless at a fixed frame time on both
 // job backends: the pace of throws, critical throws, the last unit of ammunition, the
-// killing blow and the lost battle, the rewarded videos' pay-out and the Zeplo countdown.
+// killing blow and the lost battle, the rewarded videos' pay-out and the Zeplo countdown,
+// the set-up's decorations and the hero's throwing arm and exhaust sparks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
@@ -189,6 +194,8 @@ TEST_P(PlayahControllerTest, RunningOutOfAmmunitionLosesTheBattleAfterTheRocketD
     BattleFixture f(GetParam());
     f.player().ammoAmount = 2;
     f.enemy().enemyHealth = Int128(1000000);
+    EXPECT_TRUE(f.player().planetMaskGO->activeSelf());
+    EXPECT_TRUE(f.player().planetAlphaCloudMaskGO->activeSelf());
     f.Touch(PointerPhase::Down);
     f.Step(8);
     EXPECT_EQ(f.player().ammoAmount, 0);
@@ -208,6 +215,11 @@ TEST_P(PlayahControllerTest, RunningOutOfAmmunitionLosesTheBattleAfterTheRocketD
     EXPECT_EQ(f.player().postBattleTitleText->text, "TRY AGAIN!");
     EXPECT_EQ(f.so().currentLvlIntSO, 0) << "a lost stage is played again";
     EXPECT_TRUE(f.game->world().FindObject("StandInEnemy")->transform.localPosition.y > 6.0f);
+    EXPECT_FALSE(f.player().planetMaskGO->activeSelf()) << "the planet is gone";
+    EXPECT_FALSE(f.player().planetAlphaCloudMaskGO->activeSelf());
+    f.player().ComingBackFromMenu();
+    EXPECT_TRUE(f.player().planetMaskGO->activeSelf()) << "and back for the next battle";
+    EXPECT_TRUE(f.player().planetAlphaCloudMaskGO->activeSelf());
 }
 
 TEST_P(PlayahControllerTest, AutomaticModeThrowsByItselfAndATapTurnsTheHeroRound) {
@@ -332,6 +344,75 @@ TEST_P(PlayahControllerTest, EachBattleSetUpPricesAPickUpForItsStageAndTheZeploR
     EXPECT_EQ(f.coinsPerPickUp(), 138);
     f.player().ComingBackFromMenu();
     EXPECT_EQ(f.coinsPerPickUp(), (68 + 1) * 2) << "a battle set up while the countdown runs";
+}
+
+TEST_P(PlayahControllerTest, StageZeroShowsTheTutorialHandUntilTheFirstPress) {
+    BattleFixture f(GetParam());
+    f.HideTarget();
+    ASSERT_EQ(f.player().GetCurrentTempoInt, 0);
+    EXPECT_TRUE(f.player().tutorialHandGO->activeInHierarchy());
+    EXPECT_FALSE(f.player().satelliteGO->activeSelf()) << "no satellite on stage 0";
+    f.Touch(PointerPhase::Down);
+    EXPECT_FALSE(f.player().tutorialHandGO->activeSelf());
+    f.Touch(PointerPhase::Up);
+    f.so().currentLvlIntSO = 1;
+    f.player().ComingBackFromMenu();
+    EXPECT_FALSE(f.player().tutorialHandGO->activeSelf());
+}
+
+TEST_P(PlayahControllerTest, AboutOneBattleInThreeShowsTheSatelliteOnAHeadingWithin66Degrees) {
+    BattleFixture f(GetParam());
+    f.so().currentLvlIntSO = 3;
+    GameObject& satellite = *f.player().satelliteGO;
+    constexpr int kBattles = 200;
+    int shown = 0;
+    float leftmost = 0.0f, rightmost = 0.0f;
+    for (int i = 0; i < kBattles; ++i) {
+        satellite.SetActive(false);
+        f.player().ComingBackFromMenu();
+        if (!satellite.activeSelf()) continue;
+        ++shown;
+        const float heading = f.player().satelliteXform->localEulerAngles().z;
+        const float turn = heading > 180.0f ? heading - 360.0f : heading;
+        EXPECT_LE(std::abs(turn), 66.0f + 1e-3f);
+        leftmost = std::min(leftmost, turn);
+        rightmost = std::max(rightmost, turn);
+    }
+    EXPECT_NEAR(static_cast<float>(shown) / kBattles, 0.35f, 0.1f) << shown << " of " << kBattles;
+    EXPECT_LT(leftmost, -40.0f);
+    EXPECT_GT(rightmost, 40.0f);
+    // It crosses the sky and hides by itself.
+    f.Step(17 * 30);
+    EXPECT_FALSE(satellite.activeSelf());
+}
+
+TEST_P(PlayahControllerTest, EachThrowSwingsTheArmAndEachTurnBurstsTheExhaustSparks) {
+    BattleFixture f(GetParam());
+    f.HideTarget();
+    Animator& arm = *f.player().playahArmAnim;
+    EXPECT_FALSE(arm.enabled()) << "the arm rests until the first throw";
+    f.Touch(PointerPhase::Down);
+    EXPECT_TRUE(arm.enabled());
+    EXPECT_TRUE(arm.isPlaying());
+    const int ammo = f.player().ammoAmount;
+    float before = 0.0f;
+    while (f.player().ammoAmount == ammo) {
+        before = arm.normalizedTime();
+        f.Step();
+    }
+    EXPECT_LT(arm.normalizedTime(), before) << "the second throw swings it again from the start";
+    f.Touch(PointerPhase::Up);
+
+    ParticleSystem& sparks = *f.player().exhaustSparkPS[0];
+    f.player().changeATKMode();
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        f.Step(20);
+        ASSERT_EQ(sparks.particleCount(), 0) << "the last burst is over";
+        f.Touch(PointerPhase::Down);
+        f.Touch(PointerPhase::Up);
+        EXPECT_GT(sparks.particleCount(), 0) << "a tap turns the hero round with a burst of sparks";
+    }
 }
 
 }  // namespace
