@@ -415,5 +415,28 @@ TEST_P(PlayahControllerTest, EachThrowSwingsTheArmAndEachTurnBurstsTheExhaustSpa
     }
 }
 
+TEST_P(PlayahControllerTest, AThrownCopyKeepsTheMirroredLookOfAHeroFacingLeftAllTheWay) {
+    for (const float facing : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(facing);
+        BattleFixture f(GetParam());
+        f.HideTarget();
+        PlayahController& p = f.player();
+        for (int frame = 0; frame < 600 && p.playahChildXformLocalScaleXFloat != facing; ++frame) f.Step();
+        ASSERT_EQ(p.playahChildXformLocalScaleXFloat, facing) << "the hero walks both ways";
+        const auto k = static_cast<std::size_t>(p.weaponPrefabPoolCount);
+        f.Touch(PointerPhase::Down);
+        f.Touch(PointerPhase::Up);
+        const Transform& copy = *p.weaponPrefabCloneXform[k];
+        for (int frame = 0; frame < 20; ++frame) {
+            ASSERT_TRUE(copy.gameObject().activeSelf()) << frame;
+            // The sign the renderer mirrors by: its x and y axes as drawn on the screen.
+            const glm::mat4 m = copy.WorldMatrix();
+            const float handedness = m[0].x * m[1].y - m[0].y * m[1].x;
+            EXPECT_EQ(handedness < 0.0f, facing < 0.0f) << "frame " << frame;
+            f.Step();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pt
