@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"

@@ -1,5 +1,6 @@
 #include "flow/LevelManager.h"
 
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
@@ -196,6 +197,7 @@ void LevelManager::BackToPlayMode() {
     }
     ClickFeedback();
     SaveAllQSVVals();
+    if (lvl1EnemyManager != nullptr) lvl1EnemyManager->SettingEnemyActive();
     currentLvlInt = levelManagerMastahSO->currentLvlIntSO;
 
     for (Canvas* c : {TopMenuCanvas, BottomMenuCanvas, WeapSRCanvas, WeapSkillSRCanvas, PlanetDefSRCanvas, BonusSkillSRCanvas,

@@ -25,6 +25,7 @@ class ParticleSystem;
 class Device;
 class Random;
 class PlayahController;
+class Lvl1EnemyManager;
 
 // The addresses the game opens and its ad units: settings of the program.
 struct FlowSettings {
@@ -94,6 +95,7 @@ public:
     FlowSettings settings;
     std::filesystem::path saveFilePath;
     PlayahController* thePlayah = nullptr;
+    Lvl1EnemyManager* lvl1EnemyManager = nullptr;
 
     Text* CoinCountText = nullptr;
     Text* GemCountText = nullptr;

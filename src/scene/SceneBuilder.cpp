@@ -1,6 +1,8 @@
 #include "scene/SceneBuilder.h"
 
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
+#include "battle/player/WeaponManager.h"
 #include "flow/LevelManager.h"
 #include "flow/SplashScreen.h"
 #include "platform/World.h"
@@ -15,7 +17,7 @@
 #include "scene/SceneRefs.h"
 #include "scene/SharedSounds.h"
 #include "scene/SplashScene.h"
-#include "scene/StandInEnemy.h"
+#include "scene/EnemyScene.h"
 #include "scene/TopBar.h"
 #include "scene/WeaponPool.h"
 #include "shop/weapons/BottomMenuManager.h"
@@ -24,7 +26,7 @@ namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, enemy})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -64,9 +66,15 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     // The battle reads the boosts bought in the bottom menu when it starts.
     player.bottomMenuManager = refs->bottomMenu;
     BuildWeaponPool(world, *refs);
-    BuildStandInEnemy(world, context, *refs);
     BuildBattleHud(world, *refs);
     BuildBattleEffects(world, *refs);
+    // The enemy reads the progress bar, the orb and the sky the battle's scene made.
+    BuildEnemyScene(world, context, *refs);
+    Lvl1EnemyManager& enemy = *refs->enemy;
+    player.lvl1EnemyManager = &enemy;
+    lm.lvl1EnemyManager = &enemy;
+    for (GameObject* copy : player.weaponPrefabClone)
+        if (copy != nullptr) copy->Get<WeaponManager>()->lvl1EnemyManager = &enemy;
     BuildClosingScene(world, context, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);

@@ -1,6 +1,6 @@
 #include "battle/enemy/DeathCamShake.h"
 
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "flow/LevelManager.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"

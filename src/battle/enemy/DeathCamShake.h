@@ -11,7 +11,7 @@
 namespace pt {
 
 class LevelManager;
-class StandInTarget;
+class Lvl1EnemyManager;
 class Random;
 class Rigidbody2D;
 class ParticleSystem;
@@ -42,7 +42,7 @@ public:
     std::array<Color, 8> PostBattleTextColors{};
     ParticleSystem* CoinGeneratorPS = nullptr;
     ParticleSystem* StarGeneratorPS = nullptr;
-    StandInTarget* lvl1EnemyManager = nullptr;
+    Lvl1EnemyManager* lvl1EnemyManager = nullptr;
     Rigidbody2D* enemyRB2D = nullptr;
 
     // --- state ---

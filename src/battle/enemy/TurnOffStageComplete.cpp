@@ -1,7 +1,7 @@
 #include "battle/enemy/TurnOffStageComplete.h"
 
 #include "battle/enemy/AddtionalCoinAmtText.h"
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/GameObject.h"

@@ -11,7 +11,7 @@ namespace pt {
 struct LevelManagerMastahSO;
 class LevelManager;
 class PlayahController;
-class StandInTarget;
+class Lvl1EnemyManager;
 class AddtionalCoinAmtText;
 class Text;
 
@@ -29,7 +29,7 @@ public:
     LevelManager* theLM = nullptr;
     PlayahController* thePlayah = nullptr;
     LevelManagerMastahSO* levelManagerMastahSO = nullptr;
-    StandInTarget* lvl1EnemyManager = nullptr;
+    Lvl1EnemyManager* lvl1EnemyManager = nullptr;
     AddtionalCoinAmtText* addtionalCoinAmtText = nullptr;
     GameObject* NormalFightBGMGO = nullptr;
     GameObject* BossFightBGMGO = nullptr;

@@ -1,6 +1,6 @@
 #include "battle/player/PlayahController.h"
 
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/CoinManager.h"
 #include "flow/LevelManager.h"
 #include "platform/Camera.h"
@@ -211,9 +211,8 @@ void PlayahController::PlayFightMusic() {
 }
 
 void PlayahController::ComingBackFromMenu() {
-    // The full save hands over the weapon, then the enemy is set up for the new stage.
+    // The full save hands over the weapon; the flow has set the enemy up for the new stage.
     TakeStartingWeapon();
-    if (lvl1EnemyManager != nullptr) lvl1EnemyManager->SettingEnemyActive();
 
     PickSky();
     camXform->localPosition = kOriginalCamPos;

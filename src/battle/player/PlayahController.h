@@ -32,7 +32,7 @@ class LevelManager;
 class BottomMenuManager;
 class CoinManager;
 class DeathCamShake;
-class StandInTarget;
+class Lvl1EnemyManager;
 class Random;
 class Rigidbody2D;
 class BoxCollider2D;
@@ -105,7 +105,7 @@ public:
     LevelManager* levelManager = nullptr;
     BottomMenuManager* bottomMenuManager = nullptr;
     CoinManager* coinManager = nullptr;
-    StandInTarget* lvl1EnemyManager = nullptr;
+    Lvl1EnemyManager* lvl1EnemyManager = nullptr;
     Random* random = nullptr;
     JobSystem* jobs = nullptr;
     // Until the weapon shop hands over its own values: weapon 1 at level 0.

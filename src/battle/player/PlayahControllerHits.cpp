@@ -1,6 +1,6 @@
 // PlayahController: the damage of a hit and its feedback, and the killing blow.
 #include "battle/enemy/DeathCamShake.h"
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/Camera.h"

@@ -1,6 +1,6 @@
 // PlayahController: one throw from the pool of 30 copies, and each copy's flight.
 #include "battle/player/PlayahController.h"
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "flow/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

@@ -1,6 +1,6 @@
 #include "battle/player/WeaponManager.h"
 
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"

@@ -7,7 +7,7 @@
 namespace pt {
 
 class PlayahController;
-class StandInTarget;
+class Lvl1EnemyManager;
 class BottomMenuManager;
 class ParticleSystem;
 class Transform;
@@ -25,7 +25,7 @@ public:
     Transform* jibunXform = nullptr;
     int32_t jibunNO = 0;
     PlayahController* thePlayah = nullptr;
-    StandInTarget* lvl1EnemyManager = nullptr;
+    Lvl1EnemyManager* lvl1EnemyManager = nullptr;
     BottomMenuManager* bottomMenuManager = nullptr;
     Transform* metalHitSparksMastahPSXform = nullptr;
     ParticleSystem* metalHitSparksMastahPS = nullptr;

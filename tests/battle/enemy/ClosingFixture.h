@@ -5,7 +5,7 @@
 
 #include "battle/enemy/DeathCamShake.h"
 #include "battle/enemy/EnemyDeathRocket.h"
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/enemy/TurnOffStageComplete.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
@@ -27,7 +27,7 @@ struct ClosingFixture : TestGame {
     PlayahController& player() { return Get<PlayahController>("PlayahController"); }
     LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
     LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
-    StandInTarget& enemy() { return *player().lvl1EnemyManager; }
+    Lvl1EnemyManager& enemy() { return *player().lvl1EnemyManager; }
     DeathCamShake& death() { return *player().deathCamShake; }
     EnemyDeathRocket& rocket() { return *player().EnemyDeathRocketGO->Get<EnemyDeathRocket>(); }
     TurnOffStageComplete& stageComplete() { return *game->world().FindObject("StageCompleteText")->Get<TurnOffStageComplete>(); }

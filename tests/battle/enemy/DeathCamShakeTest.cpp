@@ -82,7 +82,7 @@ TEST(DeathCamShakeTest, TheFinalShowerGrowsWithTheCoinBonusAndHidesTheEnemy) {
         EXPECT_EQ(d.StarGeneratorPS->particleCount(), 25);
         const std::vector<int>& all = f.game->device().Vibrations();
         EXPECT_EQ(std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(pulsesBefore), all.end()), c.pulses);
-        EXPECT_FALSE(f.enemy().enemySpritesGO->activeSelf());
+        EXPECT_FALSE(f.enemy().EnemyArrayGO[static_cast<std::size_t>(f.enemy().enemyActiveINT)]->activeSelf());
         EXPECT_TRUE(d.PostBattleTextMastahGO->activeSelf());
     }
 }
@@ -111,7 +111,7 @@ TEST(DeathCamShakeTest, TheWonClosingHandsOverInOrderAndShowersOnce) {
         f.Step();
         if (banner.activeSelf() && !bannerWas) {
             ++bannerShowings;
-            seen.push_back(f.enemy().enemySpritesGO->activeSelf() ? "banner" : "banner, enemy gone");
+            seen.push_back(f.enemy().EnemyArrayGO[static_cast<std::size_t>(f.enemy().enemyActiveINT)]->activeSelf() ? "banner" : "banner, enemy gone");
         }
         if (title.activeSelf() && !titleWas) seen.push_back(banner.activeSelf() ? "title over banner" : "title");
         bannerWas = banner.activeSelf();
@@ -124,7 +124,7 @@ TEST(DeathCamShakeTest, TheWonClosingHandsOverInOrderAndShowersOnce) {
     EXPECT_EQ(bannerShowings, 1);
     EXPECT_EQ(mostStars, 25) << "one final shower";
     EXPECT_FALSE(f.player().successDeathCamShake) << "the shake is over";
-    EXPECT_EQ(f.game->world().FindObject("StandInEnemy")->transform.localPosition.y, 6.0f) << "parked above the play area";
+    EXPECT_EQ(f.game->world().FindObject("EnemyMastah")->transform.localPosition.y, 6.0f) << "parked above the play area";
     EXPECT_EQ(f.player().postBattleTitleText->text, "CONGRATULATIONS!");
 }
 

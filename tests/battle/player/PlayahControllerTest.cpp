@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/enemy/StandInTarget.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/CoinManager.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
@@ -36,7 +36,7 @@ struct BattleFixture : test::TestGame {
         Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3);
     }
     PlayahController& player() { return Get<PlayahController>("PlayahController"); }
-    StandInTarget& enemy() { return *player().lvl1EnemyManager; }
+    Lvl1EnemyManager& enemy() { return *player().lvl1EnemyManager; }
     LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
     LevelManager& levelManager() { return Get<LevelManager>("LevelManager"); }
     int coinsPerPickUp() { return player().coinManager->additionalAmtPlusOne; }
@@ -214,7 +214,7 @@ TEST_P(PlayahControllerTest, RunningOutOfAmmunitionLosesTheBattleAfterTheRocketD
     EXPECT_EQ(f.game->Screen(), "post-battle");
     EXPECT_EQ(f.player().postBattleTitleText->text, "TRY AGAIN!");
     EXPECT_EQ(f.so().currentLvlIntSO, 0) << "a lost stage is played again";
-    EXPECT_TRUE(f.game->world().FindObject("StandInEnemy")->transform.localPosition.y > 6.0f);
+    EXPECT_TRUE(f.game->world().FindObject("EnemyMastah")->transform.localPosition.y > 6.0f);
     EXPECT_FALSE(f.player().planetMaskGO->activeSelf()) << "the planet is gone";
     EXPECT_FALSE(f.player().planetAlphaCloudMaskGO->activeSelf());
     f.player().ComingBackFromMenu();
