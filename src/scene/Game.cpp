@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "flow/SplashScreen.h"
 #include "platform/DesktopDevice.h"
@@ -112,6 +113,10 @@ std::string Game::Screen() const {
     const LevelManager* lm = r.levelManager;
     if (shown(lm->PostBattleCanvasGO)) return "post-battle";
     if (shown(lm->TopMenuCanvasGO) || shown(lm->TapHereToPlayCanvasGO)) return "menus";
+    // Between the battle's end and its post-battle screen: the victory or the rocket strike.
+    const PlayahController* player = r.player;
+    if (player->runningSuccessfulDeathBoolOnlyOnce || player->moveEnemyBack || shown(player->EnemyDeathRocketGO))
+        return "closing";
     return "battle";
 }
 
