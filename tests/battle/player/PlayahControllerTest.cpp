@@ -209,7 +209,7 @@ TEST_P(PlayahControllerTest, RunningOutOfAmmunitionLosesTheBattleAfterTheRocketD
     EXPECT_TRUE(f.player().EnemyDeathRocketGO->activeSelf());
     f.Step(static_cast<int>(clips::kRocket.finish * 30.0f) + 2);
     EXPECT_TRUE(f.player().moveEnemyBack);
-    EXPECT_EQ(f.game->Screen(), "battle");
+    EXPECT_EQ(f.game->Screen(), "closing") << "the enemy retreats before the post-battle screen";
     f.Step(40);
     EXPECT_EQ(f.game->Screen(), "post-battle");
     EXPECT_EQ(f.player().postBattleTitleText->text, "TRY AGAIN!");
