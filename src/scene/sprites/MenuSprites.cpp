@@ -24,11 +24,44 @@ SpriteRecipe BottomBar() {
     return r;
 }
 
+// The Zeplo car's two rewards, on its offer panel and the countdown pill: a stack of
+// doubled coins, and an ad crossed out.
+SpriteRecipe ZeploDoubleCoin() {
+    SpriteRecipe r{.name = "zeplo_double_coin", .width = 128, .height = 128};
+    const Color gold = Rgb(0xFFD54A), rim = Rgb(0xB87400), outline = Rgb(0x3A2A0E);
+    r.shapes = {
+        Circle({50, 56}, 34, gold).Outline(5, outline),
+        Circle({50, 56}, 24, rim).StrokeOnly(4, rim),
+        Circle({80, 76}, 34, gold).Outline(5, outline),
+        Circle({80, 76}, 24, rim).StrokeOnly(4, rim),
+        Circle({70, 88}, 8, WithAlpha(kWhite, 0.7f)),
+        RoundedRect({70, 6}, {124, 40}, 12, Rgb(0xFF5A6E)).Outline(4, outline),
+        Polygon({{82, 14}, {88, 14}, {97, 23}, {106, 14}, {112, 14}, {100, 23}, {112, 32}, {106, 32}, {97, 25}, {88, 32}, {82, 32},
+                 {94, 23}},
+                kWhite),
+    };
+    return r;
+}
+
+SpriteRecipe ZeploNoAds() {
+    SpriteRecipe r{.name = "zeplo_no_ads", .width = 128, .height = 128};
+    const Color outline = Rgb(0x1B1F3A), red = Rgb(0xF5424F);
+    r.shapes = {
+        RoundedRect({18, 30}, {110, 98}, 14, LinearGradient({0, 98}, {0, 30}, Rgb(0x7CCBFF), Rgb(0x2F86F5))).Outline(5, outline),
+        RoundedRect({32, 52}, {72, 78}, 6, kWhite),
+        RoundedRect({80, 52}, {96, 78}, 6, WithAlpha(kWhite, 0.7f)),
+        Ring({64, 64}, 48, 58, red).Outline(3, outline),
+        Capsule({30, 98}, {98, 30}, 10, red),
+    };
+    return r;
+}
 }  // namespace
 
 void AddMenuSprites(SpriteLibrary& library) {
     library.Add(Card());
     library.Add(BottomBar());
+    library.Add(ZeploDoubleCoin());
+    library.Add(ZeploNoAds());
 }
 
 }  // namespace pt

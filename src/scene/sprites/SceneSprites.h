@@ -20,7 +20,8 @@ void AddBrandSprites(SpriteLibrary& library);
 
 // The hero's parts hero_leg, hero_body, hero_head, and fx_smoke (a soft puff for smoke).
 void AddHeroSprites(SpriteLibrary& library);
-// ui_card (a selected item's frame) and ui_bottom_bar.
+// ui_card (a selected item's frame), ui_bottom_bar, and the Zeplo car's rewards
+// zeplo_double_coin and zeplo_no_ads.
 void AddMenuSprites(SpriteLibrary& library);
 
 // The 65 weapons weapon_1 .. weapon_65, getting fancier with the number.
