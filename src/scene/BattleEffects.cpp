@@ -1,6 +1,5 @@
 #include "scene/BattleEffects.h"
 
-#include "battle/player/CoinManager.h"
 #include "battle/player/PlayahController.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
@@ -236,8 +235,6 @@ void BuildBattleEffects(World& world, SceneRefs& refs) {
     BuildPraiseText(world, player);
     BuildDecor(world, player);
     BuildSatellite(world, player);
-    // The coin pick-up's counter; the coin effect it sits on comes with the pick-up.
-    player.coinManager = &world.Create("CoinManager").Add<CoinManager>();
 }
 
 }  // namespace pt

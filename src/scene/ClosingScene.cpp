@@ -33,8 +33,6 @@ constexpr int kRocketOrder = 22;
 constexpr int kBlastOrder = 30;
 // Where the enemy hovers in a battle: the showers and the rocket leave from there.
 constexpr Vec2 kEnemyRest{0.0f, 1.3f};
-// The enemy's hit spray while it dies, a second.
-constexpr float kDyingCoinRate = 40.0f;
 
 // Gradient colours of the praise banner's words, top then bottom, in pairs.
 constexpr std::array<Color, 8> kBannerColours = {Rgb(0xFFF3A0), Rgb(0xFF9D2E), Rgb(0xB6FFF2), Rgb(0x2EC5FF),
@@ -75,7 +73,6 @@ ParticleSystem& Burst(World& world, GameObject* parent, const std::string& name,
     return ps;
 }
 
-constexpr BurstLook kCoinLook{"fx_coin", kWhite, Rgb(0xFFFFFF, 0.0f), 3.0f, 7.0f, 0.18f, 0.28f, 1.2f, 2.0f, -7.0f};
 constexpr BurstLook kStarLook{"fx_star", Rgb(0xFFF3A0), Rgb(0xFF9D2E, 0.0f), 2.0f, 6.0f, 0.15f, 0.3f, 0.8f, 1.4f, -3.0f};
 // A nuclear blast: the fireball, then flames, sparks, embers and dark smoke around it.
 constexpr BurstLook kNukeLooks[] = {
@@ -191,17 +188,12 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     DeathCamShake& death = BuildPraiseBanner(world, context, player, title);
     const FreeGift gift = BuildFreeGift(world, lm, player);
 
-    // The enemy's coins spray while it dies; the final shower bursts from the same place.
-    ParticleSystem& coins = Burst(world, nullptr, "CoinGeneratorPS", kEnemyRest, kCoinLook, kShowerOrder);
-    coins.loop = true;
-    coins.duration = 0.0f;
-    coins.rateOverTime = kDyingCoinRate;
-    death.CoinGeneratorPS = &coins;
+    // The enemy's dying spray and the final shower are the battle's coin effect
+    // (scene/CoinScene), so their coins are picked up like a hit's.
     death.StarGeneratorPS = &Burst(world, nullptr, "StarGeneratorPS", kEnemyRest, kStarLook, kShowerOrder);
     death.lvl1EnemyManager = player.lvl1EnemyManager;
     death.enemyRB2D = player.enemyRB2D;
     player.deathCamShake = &death;
-    player.CoinGeneratorPS = &coins;
 
     TurnOffStageComplete& stage = title.Add<TurnOffStageComplete>();
     stage.theLM = &lm;

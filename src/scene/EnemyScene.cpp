@@ -338,12 +338,7 @@ void BuildRings(World& world, GameObject& frame, M& enemy, PlayahController& pla
 
 void BuildHitEffects(World& world, M& enemy) {
     GameObject& effects = world.Create("EnemyHitEffects");
-    ParticleSystem& coins = Effect(world, effects, "CoinGeneratorPS", "fx_coin");
-    coins.gravity = {0.0f, -5.0f};
-    coins.startSpeedMax = 4.0f;
-    coins.startLifetimeMax = 1.0f;
-    enemy.CoinGeneratorPS = &coins;
-    enemy.CoinGeneratorPSXform = &coins.gameObject().transform;
+    // The coins a hit sprays come from the battle's one coin effect (scene/CoinScene).
     GameObject& nova = world.Create("novaSmallExplosions", &effects);
     enemy.novaSmallExplosionsPSXform = &nova.transform;
     enemy.novaSmallExplosionMastahPS = &Effect(world, nova, "Mastah", "fx_blast");

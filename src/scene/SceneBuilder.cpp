@@ -11,6 +11,7 @@
 #include "scene/BattleEffects.h"
 #include "scene/BattleHud.h"
 #include "scene/ClosingScene.h"
+#include "scene/CoinScene.h"
 #include "scene/MastahAsset.h"
 #include "scene/MenuScene.h"
 #include "scene/SceneContext.h"
@@ -76,6 +77,7 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     for (GameObject* copy : player.weaponPrefabClone)
         if (copy != nullptr) copy->Get<WeaponManager>()->lvl1EnemyManager = &enemy;
     BuildClosingScene(world, context, *refs);
+    BuildCoinScene(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
     return refs;

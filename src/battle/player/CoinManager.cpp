@@ -1,7 +1,49 @@
 #include "battle/player/CoinManager.h"
 
+#include <array>
+
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleSystem.h"
+
 namespace pt {
 
-void CoinManager::Reflect(FieldVisitor& v) { v.Field("additionalAmtPlusOne", additionalAmtPlusOne); }
+namespace {
+// The cycle's length: the four notes, then the plain chime that starts it again.
+constexpr int32_t kChimesPerCycle = 5;
+constexpr int kPickUpPulseMs = 5;
+}  // namespace
+
+void CoinManager::Reflect(FieldVisitor& v) {
+    v.Field("additionalAmtPlusOne", additionalAmtPlusOne);
+    v.Field("coinSoundInt", coinSoundInt);
+    v.Ref("thePlayah", thePlayah);
+    v.Ref("theLM", theLM);
+}
+
+void CoinManager::OnParticleCollision(GameObject& other) {
+    if (other.layer != kCollectorLayer) return;
+    if (theLM->soundOffSettingsYes == 0) PlayPickUpSound();
+    if (theLM->vibrationReverseYes == 0 && theLM->device != nullptr) theLM->device->Vibrate(kPickUpPulseMs);
+    thePlayah->totalCoinCollected += Int128(additionalAmtPlusOne);
+    if (ReceivedCoinEffectPS != nullptr) ReceivedCoinEffectPS->Play();
+}
+
+void CoinManager::PlayPickUpSound() {
+    const std::array<AudioSource*, 4> notes = {theLM->coinLoot1Sound, theLM->coinLoot2Sound, theLM->coinLoot3Sound,
+                                               theLM->coinLoot4Sound};
+    AudioSource* sound = nullptr;
+    if (coinSoundInt + 1 < kChimesPerCycle) {
+        sound = notes[static_cast<std::size_t>(coinSoundInt)];
+        ++coinSoundInt;
+    } else {
+        coinSoundInt = 0;
+        sound = theLM->coinLootSound;
+    }
+    if (sound != nullptr) sound->Play();
+}
 
 }  // namespace pt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/enemy/ClosingFixture.h"
+#include "battle/player/CoinManager.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/ui/Text.h"
 
@@ -47,6 +48,8 @@ TEST(TurnOffStageCompleteTest, TheDoubledOfferShowsBothAmountsInTheUnitOfTheBatt
 
 TEST(TurnOffStageCompleteTest, TheFirstWinGivesAThousandCoinsOnceAndCountsThemIn) {
     test::ClosingFixture f;
+    // The battle's coins are set here, so the coins that fly in are worth nothing.
+    f.player().coinManager->additionalAmtPlusOne = 0;
     f.player().totalCoinCollected = Int128(350);
     f.Throw(10);
     f.StepUntil([&] { return f.OnPostBattle(); });
@@ -81,6 +84,7 @@ TEST(TurnOffStageCompleteTest, TheFirstWinGivesAThousandCoinsOnceAndCountsThemIn
 
     // The next win is no first win: the battle's coins alone, with the doubled offer.
     f.PlayNextBattle();
+    f.player().coinManager->additionalAmtPlusOne = 0;
     f.player().totalCoinCollected = Int128(40);
     f.Throw(10);
     f.StepUntil([&] { return f.OnPostBattle(); });
