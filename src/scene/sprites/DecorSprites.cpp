@@ -1,8 +1,5 @@
-// The sky's decor: small far planets of different looks, the boss stages' black hole, a
-// satellite and a shooting star drifting by, and the menus' flying car and gift box.
-#include <cmath>
-#include <string>
-
+// The sky's moving decor: a satellite and a shooting star drifting by, and the menus'
+// flying car and gift box.
 #include "platform/SpriteLibrary.h"
 #include "scene/sprites/SceneSprites.h"
 #include "scene/sprites/SpriteParts.h"
@@ -11,79 +8,6 @@ namespace pt {
 
 namespace {
 using namespace art;
-
-constexpr Vec2 kMiddle{64, 64};
-
-// A far planet: its colours, a feature drawn over it, and how it is lit.
-struct FarPlanet {
-    Tones tones;
-    enum class Look { Bands, Craters, Ring, Spots, Glow } look;
-    Color feature;
-};
-
-constexpr FarPlanet kPlanets[] = {
-    {{Rgb(0xFFD0A0), Rgb(0xE8904A), Rgb(0x8A3A1A)}, FarPlanet::Look::Bands, Rgb(0xFFF0D0)},
-    {{Rgb(0xE0E4F0), Rgb(0xA8AECB), Rgb(0x4E5478)}, FarPlanet::Look::Craters, Rgb(0x7A809E)},
-    {{Rgb(0xC8F0FF), Rgb(0x5CB8FF), Rgb(0x1B4FA8)}, FarPlanet::Look::Ring, Rgb(0xE0F8FF)},
-    {{Rgb(0xFFB0D8), Rgb(0xE85AAA), Rgb(0x7A1F6E)}, FarPlanet::Look::Spots, Rgb(0xFFE0F0)},
-    {{Rgb(0xFFE680), Rgb(0xFF8A1F), Rgb(0xA8200A)}, FarPlanet::Look::Glow, Rgb(0xFFF4C0)},
-    {{Rgb(0xC8FFB0), Rgb(0x6AD870), Rgb(0x1E7A4A)}, FarPlanet::Look::Craters, Rgb(0x3AA860)},
-    {{Rgb(0xE0C8FF), Rgb(0x9A6AF0), Rgb(0x3A2080)}, FarPlanet::Look::Ring, Rgb(0xFFD6F5)},
-    {{Rgb(0xB0FFF0), Rgb(0x3AD0C0), Rgb(0x0E5A68)}, FarPlanet::Look::Bands, Rgb(0xE0FFF8)},
-};
-
-SpriteRecipe Planet(int number, const FarPlanet& p) {
-    SpriteRecipe r{.name = "decor_planet_" + std::to_string(number), .width = 128, .height = 128, .worldSize = {0.9f, 0.9f}};
-    const Tones& t = p.tones;
-    const float radius = p.look == FarPlanet::Look::Ring ? 36.0f : 54.0f;
-    Shapes& s = r.shapes;
-    auto ring = [&](float from, float to) {
-        return Arc(kMiddle, 46, 60, from, to, WithAlpha(p.feature, 0.85f)).Scaled({1.0f, 0.3f}).Rotated(18, kMiddle);
-    };
-    if (p.look == FarPlanet::Look::Glow) s.push_back(Glow(kMiddle, 64, t.base, 0.5f));
-    if (p.look == FarPlanet::Look::Ring) s.push_back(ring(0, 180));
-    s.push_back(Circle(kMiddle, radius, RadialGradient(kMiddle + Vec2(-radius, radius) * 0.35f, radius * 1.8f, {{0.0f, t.light}, {0.45f, t.base}, {1.0f, t.dark}}))
-                    .Outline(4, WithAlpha(kInk, 0.7f)));
-    switch (p.look) {
-        case FarPlanet::Look::Bands:
-            for (float y : {-26.0f, -6.0f, 16.0f, 34.0f})
-                s.push_back(Ellipse(kMiddle + Vec2(0, y), {60, 5 + std::abs(y) * 0.08f}, WithAlpha(p.feature, 0.35f)).Rotated(-12, kMiddle).Atop());
-            break;
-        case FarPlanet::Look::Craters:
-            for (Vec2 c : {Vec2(-18, 16), Vec2(20, 26), Vec2(12, -20), Vec2(-26, -18), Vec2(32, -2)}) {
-                const float size = 5.0f + std::abs(c.x) * 0.25f;
-                s.push_back(Circle(kMiddle + c, size, WithAlpha(p.feature, 0.7f)).Atop());
-                s.push_back(Arc(kMiddle + c, size - 2, size + 1, 200, 340, WithAlpha(t.light, 0.6f)).Atop());
-            }
-            break;
-        case FarPlanet::Look::Spots:
-            for (Vec2 c : {Vec2(-20, 10), Vec2(16, 24), Vec2(22, -16), Vec2(-8, -30)}) s.push_back(Ellipse(kMiddle + c, {10, 7}, WithAlpha(p.feature, 0.45f)).Atop());
-            break;
-        case FarPlanet::Look::Glow:
-            for (Vec2 c : {Vec2(-16, 18), Vec2(20, -10), Vec2(-4, -26)}) s.push_back(Circle(kMiddle + c, 9, WithAlpha(p.feature, 0.5f)).Blurred(4).Atop());
-            break;
-        case FarPlanet::Look::Ring:
-            break;
-    }
-    s.push_back(Ring(kMiddle + Vec2(-radius, radius) * 0.3f, radius * 1.1f, radius * 2.6f, WithAlpha(Rgb(0x0B1440), 0.45f)).Blurred(radius * 0.4f).Atop());
-    if (p.look == FarPlanet::Look::Ring) s.push_back(ring(180, 360));
-    s.push_back(Ellipse(kMiddle + Vec2(-radius, radius) * 0.45f, {radius * 0.2f, radius * 0.1f}, WithAlpha(kWhite, 0.6f)).Rotated(40));
-    return r;
-}
-
-SpriteRecipe BlackHole() {
-    constexpr Vec2 c{128, 128};
-    SpriteRecipe r{.name = "fx_black_hole", .width = 256, .height = 256, .worldSize = {3.0f, 3.0f}};
-    const Paint disc = RadialGradient(c, 126, {{0.3f, Rgb(0xFFF4C0)}, {0.45f, Rgb(0xFF8AE8)}, {0.7f, Rgb(0x7A3FD6, 0.6f)}, {1.0f, Rgb(0x2A1F7A, 0.0f)}});
-    r.shapes = {
-        Circle(c, 126, RadialGradient(c, 126, {{0.2f, Rgb(0x7A3FD6, 0.6f)}, {1.0f, Rgb(0x2A1F7A, 0.0f)}})),
-        Ring(c, 34, 126, disc).Scaled({1.0f, 0.35f}).Rotated(-18, c),
-        Circle(c, 40, RadialGradient(c, 40, {{0.0f, Rgb(0x000000)}, {0.8f, Rgb(0x05030C)}, {1.0f, Rgb(0x3A1F6E)}})),
-        Ring(c, 38, 44, Rgb(0xFFF4C0)).Blurred(3),
-        Arc(c, 34, 126, 180, 360, disc).Scaled({1.0f, 0.35f}).Rotated(-18, c),
-    };
-    return r;
-}
 
 SpriteRecipe Satellite() {
     SpriteRecipe r{.name = "fx_satellite", .width = 128, .height = 96, .worldSize = {0.8f, 0.6f}};
@@ -147,9 +71,6 @@ SpriteRecipe GiftBox() {
 }  // namespace
 
 void AddDecorSprites(SpriteLibrary& library) {
-    int number = 0;
-    for (const FarPlanet& p : kPlanets) library.Add(Planet(number++, p));
-    library.Add(BlackHole());
     library.Add(Satellite());
     library.Add(ShootingStar());
     library.Add(FlyingCar());

@@ -1,6 +1,6 @@
 // Battle effects: what flies off a hit (stars, sparks, shield shards, coins, gems), the
 // hit ring, the blast and embers of a win, dust and exhaust sparks under the hero, and
-// the enemy's rocket.
+// the enemy's rocket and exhaust flame.
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +78,15 @@ SpriteRecipe ExhaustSpark() {
                   {Glow({16, 16}, 16, Rgb(0x7CF3FF), 0.8f), Star({16, 16}, 14, 3, 4, kWhite), Circle({16, 16}, 3, kWhite)});
 }
 
+// The flame under the enemy's machine, burning downwards from its nozzle at the top.
+SpriteRecipe ExhaustFire() {
+    const std::vector<Vec2> flame{{6, 80}, {34, 80}, {28, 40}, {20, 4}, {12, 40}};
+    return Effect("enemy_exhaust_fire", 40, 86, {0.16f, 0.34f},
+                  {Ellipse({20, 56}, {19, 30}, RadialGradient({20, 70}, 34, Rgb(0xFF8A1F, 0.55f), Rgb(0xF5424F, 0.0f))),
+                   Polygon(flame, LinearGradient({0, 80}, {0, 4}, {{0.0f, Rgb(0xFFE680)}, {0.5f, Rgb(0xFF8A1F)}, {1.0f, Rgb(0xF5424F, 0.2f)}})).Blurred(2),
+                   Polygon({{12, 80}, {28, 80}, {24, 54}, {20, 30}, {16, 54}}, LinearGradient({0, 80}, {0, 30}, Rgb(0xFFFFFF), Rgb(0xFFF0A0, 0.0f))).Blurred(1.5f)});
+}
+
 // The enemy's rocket, nose up, its flame below.
 SpriteRecipe Rocket() {
     Shapes s;
@@ -104,6 +113,7 @@ void AddFxSprites(SpriteLibrary& library) {
     library.Add(Dust());
     library.Add(ExhaustSpark());
     library.Add(Rocket());
+    library.Add(ExhaustFire());
 }
 
 }  // namespace pt

@@ -58,10 +58,48 @@ SpriteRecipe Planet() {
     AddCrater(s, kCentre + Vec2(-420, 150), 36, 0.6f);
     AddCrater(s, kCentre + Vec2(420, 120), 52, 0.6f);
     AddCrater(s, kCentre + Vec2(-180, 200), 64, 0.55f);
-    // The night side, the lit edge and a glossy highlight along the top.
-    s.push_back(Ring(kCentre + Vec2(-110, 140), kR * 0.98f, kR * 2.4f, WithAlpha(kShade, 0.32f)).Blurred(110).Atop());
-    s.push_back(Ring(kCentre, kR - 26, kR, WithAlpha(kAir, 0.35f)).Blurred(14).Atop());
-    s.push_back(Arc(kCentre, kR - 40, kR - 28, 112, 146, WithAlpha(kWhite, 0.3f)).Blurred(3).Atop());
+    return r;
+}
+
+// Soft layers over the planet need fewer pixels than its crisp ground; they are cut to
+// the planet's disc.
+constexpr int kOverlayPixels = 512;
+constexpr float kOR = kOverlayPixels * 0.5f;
+constexpr Vec2 kOverlayCentre{kOR, kOR};
+
+Shape OutsideTheDisc() { return Ring(kOverlayCentre, kOR - 0.5f, kOR * 1.5f, kWhite).Erase(); }
+
+// The night side, the lit edge and a glossy highlight along the top: gone with a lost
+// planet, which is left flat and dull.
+SpriteRecipe Shading() {
+    SpriteRecipe r{.name = "planet_mask", .width = kOverlayPixels, .height = kOverlayPixels, .worldSize = {9.2f, 9.2f}};
+    r.shapes = {
+        Ring(kOverlayCentre + Vec2(-55, 70), kOR * 0.98f, kOR * 2.4f, WithAlpha(kShade, 0.32f)).Blurred(55),
+        Ring(kOverlayCentre, kOR - 13, kOR, WithAlpha(kAir, 0.35f)).Blurred(7),
+        Arc(kOverlayCentre, kOR - 20, kOR - 14, 112, 146, WithAlpha(kWhite, 0.3f)).Blurred(1.5f),
+        OutsideTheDisc(),
+    };
+    return r;
+}
+
+// Small puffs of cloud all round the planet, each lying flat along the ground beneath it.
+SpriteRecipe Clouds() {
+    SpriteRecipe r{.name = "planet_cloud_mask", .width = kOverlayPixels, .height = kOverlayPixels, .worldSize = {9.2f, 9.2f}};
+    struct Cloud {
+        float degrees, reach, length;
+    };
+    constexpr Cloud kClouds[] = {{22, 0.8f, 70},  {48, 0.9f, 90},  {70, 0.66f, 64}, {97, 0.88f, 96},  {124, 0.72f, 72},
+                                 {150, 0.9f, 84}, {200, 0.8f, 80}, {250, 0.7f, 90}, {290, 0.85f, 70}, {330, 0.75f, 84}};
+    constexpr Color kPuff = Rgb(0xFFFFFF, 0.3f);
+    for (const Cloud& c : kClouds) {
+        const float a = glm::radians(c.degrees);
+        const Vec2 at = kOverlayCentre + kOR * c.reach * Vec2(std::cos(a), std::sin(a));
+        const float turn = c.degrees - 90.0f;
+        r.shapes.push_back(Capsule(at - Vec2(c.length * 0.5f, 0), at + Vec2(c.length * 0.5f, 0), 16, kPuff).Blurred(3).Rotated(turn, at));
+        r.shapes.push_back(Circle(at + Vec2(-c.length * 0.12f, 9), 13, kPuff).Blurred(3).Rotated(turn, at));
+        r.shapes.push_back(Circle(at + Vec2(c.length * 0.16f, 7), 10, kPuff).Blurred(3).Rotated(turn, at));
+    }
+    r.shapes.push_back(OutsideTheDisc());
     return r;
 }
 
@@ -84,6 +122,8 @@ SpriteRecipe Atmosphere() {
 void AddPlanetSprites(SpriteLibrary& library) {
     library.Add(Planet());
     library.Add(Atmosphere());
+    library.Add(Shading());
+    library.Add(Clouds());
 }
 
 }  // namespace pt

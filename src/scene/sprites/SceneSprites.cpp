@@ -22,6 +22,7 @@ void AddSceneSprites(SpriteLibrary& library) {
     AddShieldSprites(library);
     AddFxSprites(library);
     AddDecorSprites(library);
+    AddDecorPlanetSprites(library);
     AddHudSprites(library);
     AddBoostSprites(library);
 }

@@ -9,7 +9,8 @@ void AddSceneSprites(SpriteLibrary& library);
 
 // sky_0..sky_2 (full-screen backdrops) and fx_twinkle (a twinkling star).
 void AddSkySprites(SpriteLibrary& library);
-// planet_main (the ground the hero walks on) and planet_atmosphere (its glow, drawn behind).
+// planet_main (the ground the hero walks on), planet_atmosphere (its glow, drawn behind),
+// and over it, while it stands, planet_mask (its shading) and planet_cloud_mask (clouds).
 void AddPlanetSprites(SpriteLibrary& library);
 // The top bar: ui_pill, ui_coin, ui_gem, ui_stage_bar, ui_stage_current, ui_stage_next.
 void AddTopBarSprites(SpriteLibrary& library);
@@ -18,7 +19,8 @@ void AddPanelSprites(SpriteLibrary& library);
 // logo_emblem (splash and house ads), ui_hand (tutorial pointer), ad_badge and ad_close.
 void AddBrandSprites(SpriteLibrary& library);
 
-// The hero's parts hero_leg, hero_body, hero_head, and fx_smoke (a soft puff for smoke).
+// The hero's parts hero_leg, hero_body, hero_head, hero_ear (one of the helmet's two),
+// hero_arm, hero_exhaust (a jet nozzle at each foot), and fx_smoke (a soft puff for smoke).
 void AddHeroSprites(SpriteLibrary& library);
 // ui_card (a selected item's frame), ui_bottom_bar, and the Zeplo car's rewards
 // zeplo_double_coin and zeplo_no_ads.
@@ -44,10 +46,15 @@ void AddEnemyBeastSprites(SpriteLibrary& library);
 // shield_crack_1..6 (1 a first chip, 6 nearly broken).
 void AddShieldSprites(SpriteLibrary& library);
 // fx_star, fx_spark, fx_shield_piece_yellow/_blue, fx_hit_ring, fx_coin, fx_gem, fx_blast,
-// fx_ember, fx_dust, fx_exhaust_spark and fx_rocket (the enemy's).
+// fx_ember, fx_dust, fx_exhaust_spark, and the enemy's fx_rocket and enemy_exhaust_fire.
 void AddFxSprites(SpriteLibrary& library);
-// decor_planet_0..7, fx_black_hole, fx_satellite, fx_shooting_star, zeplo_car, gift_box.
+// fx_satellite, fx_shooting_star, zeplo_car, gift_box.
 void AddDecorSprites(SpriteLibrary& library);
+// The battle's background planets, two layers each (<set>_<n>_base0 the body, _base1 its
+// ring, rim, clouds or craters): decor_planet_fg_0..3, decor_planet_bg0_0..4,
+// decor_planet_bg3_0..3, decor_planet_rim_0..3; decor_planet_fg_moon, decor_planet_small,
+// decor_black_hole and decor_black_hole_glow (drawn larger, behind it).
+void AddDecorPlanetSprites(SpriteLibrary& library);
 // ui_progress_bar, ui_progress_fill, ui_orb, ui_mode_hold, ui_mode_auto, ui_ammo,
 // ui_settings, ui_close, ui_lock.
 void AddHudSprites(SpriteLibrary& library);

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/SpriteLibrary.h"
@@ -41,13 +42,17 @@ TEST_F(SceneSpritesTest, HasEveryWeaponEnemyVariantShieldAndEffectTheBattleNames
     for (const auto& [kind, variants] : groups)
         for (int v = 0; v < variants; ++v) names.push_back(std::string("enemy_") + kind + "_" + std::to_string(v));
     for (int n = 1; n <= 6; ++n) names.push_back("shield_crack_" + std::to_string(n));
-    for (int n = 0; n < 8; ++n) names.push_back("decor_planet_" + std::to_string(n));
+    // Each decor planet set has a body and a layer over it for every planet it draws from.
+    for (const auto& [set, planets] : {std::pair{"fg", 4}, std::pair{"bg0", 5}, std::pair{"bg3", 4}, std::pair{"rim", 4}})
+        for (int n = 0; n < planets; ++n)
+            for (const char* layer : {"_base0", "_base1"}) names.push_back(std::string("decor_planet_") + set + "_" + std::to_string(n) + layer);
     for (const char* boost : {"atk", "move", "coin"})
         for (const char* look : {"", "_selected", "_maxed"}) names.push_back(std::string("ui_boost_") + boost + look);
     for (const char* name :
          {"enemy_base", "enemy_stand_in", "shield_plate_yellow", "shield_plate_blue", "shield_ring_piece_yellow", "shield_ring_piece_blue",
           "fx_star", "fx_spark", "fx_shield_piece_yellow", "fx_shield_piece_blue", "fx_hit_ring", "fx_coin", "fx_gem", "fx_blast",
-          "fx_ember", "fx_dust", "fx_exhaust_spark", "fx_rocket", "fx_black_hole", "fx_satellite", "fx_shooting_star",
+          "fx_ember", "fx_dust", "fx_exhaust_spark", "fx_rocket", "enemy_exhaust_fire", "decor_black_hole", "decor_black_hole_glow",
+          "decor_planet_fg_moon", "decor_planet_small", "fx_satellite", "fx_shooting_star",
           "ui_progress_bar", "ui_progress_fill", "ui_orb", "ui_mode_hold", "ui_mode_auto", "ui_ammo", "ui_settings", "ui_close",
           "ui_lock", "zeplo_car", "gift_box", "ui_button_grey", "ui_button_grey_pressed"})
         names.push_back(name);
