@@ -55,6 +55,8 @@ const OperationTable* LevelManager::Ops() const {
         {"CreateAndLoadInterAd", &LevelManager::CreateAndLoadInterAd},
         {"ShowInterAd", &LevelManager::ShowInterAd},
         {"UserChoseToWatchRewardAd", &LevelManager::UserChoseToWatchRewardAd},
+        {"TappedZeploCarOpenMenu", &LevelManager::TappedZeploCarOpenMenu},
+        {"NoThankYouZeploMenu", &LevelManager::NoThankYouZeploMenu},
     };
     return &ops;
 }
@@ -199,6 +201,7 @@ void LevelManager::BackToPlayMode() {
     SaveAllQSVVals();
     if (lvl1EnemyManager != nullptr) lvl1EnemyManager->SettingEnemyActive();
     currentLvlInt = levelManagerMastahSO->currentLvlIntSO;
+    OfferZeploCar();
 
     for (Canvas* c : {TopMenuCanvas, BottomMenuCanvas, WeapSRCanvas, WeapSkillSRCanvas, PlanetDefSRCanvas, BonusSkillSRCanvas,
                       ResetGemCanvas, TapHereToPlayCanvas})

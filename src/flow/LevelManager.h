@@ -18,6 +18,7 @@ struct LevelManagerMastahSO;
 class PrefsStore;
 class SaveStore;
 class Text;
+class Image;
 class Canvas;
 class Animator;
 class AudioSource;
@@ -75,6 +76,10 @@ public:
     // rewarded video is shown when it can be; the x2 button pays the coins once at once,
     // and once more when the video's reward is earned.
     void UserChoseToWatchRewardAd(int rewardNoButt);
+    // The Zeplo car's offer: tapping the car opens the panel that explains its reward,
+    // "no thank you" closes it.
+    void TappedZeploCarOpenMenu();
+    void NoThankYouZeploMenu();
     // Whether a rewarded video can be shown now; when none is loaded or loading, one is
     // requested first.
     bool RewardedVideoReady();
@@ -198,9 +203,22 @@ public:
     bool shownInterInPrevRound = false;
     int32_t zeploCarInt = 0;
     bool zeploAdImmunity = false;
+    // The Zeplo car, its two labels and its offer panel.
+    GameObject* ZeploCarGO = nullptr;
+    GameObject* ZeploCarx2TextGO = nullptr;
+    GameObject* ZeploCarNoAdsTextGO = nullptr;
+    GameObject* ZeploMenuCamvasGO = nullptr;
+    Text* zeploMenuCanvasTitleText = nullptr;
+    Text* zeploMenuCanvasSubTitleText = nullptr;
+    Text* zeploMenuCanvasGiveMeText = nullptr;
+    Image* zeploMenuCanvasImg = nullptr;
+    std::string zeploMenuCanvasDoubleCoinSprite;
+    std::string zeploMenuCanvasNoAdSprite;
 
 private:
     void SetStageLabels();
+    // Before a battle: now and then the car flies by with a reward for a rewarded video.
+    void OfferZeploCar();
     void EnableSharedSounds(bool on);
     AdRequest BuildRequest() const;
     std::unique_ptr<SaveStore> ownedSave_;

@@ -3,6 +3,10 @@
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace pt {
 
@@ -10,6 +14,25 @@ namespace {
 constexpr const char* kNonPersonalisedKey = "npa";
 constexpr const char* kNonPersonalisedValue = "1";
 constexpr int kDoubledCoinsOffer = 1;
+// The car comes by before about one battle in two from this stage on.
+constexpr int32_t kZeploFirstStage = 4;
+constexpr float kZeploChance = 0.5f;
+// The car's two rewards.
+constexpr int32_t kZeploDoubleCoins = 0;
+constexpr int32_t kZeploNoAds = 1;
+constexpr int32_t kZeploRewards = 2;
+
+void Show(GameObject* object, bool on) {
+    if (object != nullptr) object->SetActive(on);
+}
+
+struct ZeploPanelTexts {
+    const char* title;
+    const char* subTitle;
+    const char* giveMe;
+};
+constexpr ZeploPanelTexts kZeploDoubleCoinsTexts{"X2 COIN BONUS", "DOUBLE your coins!", "GIVE ME DOUBLE COINS!"};
+constexpr ZeploPanelTexts kZeploNoAdsTexts{"NO INVOLUNTARY AD", "REMOVE involuntary Ads!", "REMOVE ALL INVOLUNTARY ADS!"};
 }  // namespace
 
 AdRequest LevelManager::BuildRequest() const {
@@ -115,8 +138,35 @@ void LevelManager::UserChoseToWatchRewardAd(int rewardNoButt) {
     }
     // The doubled coins: once now; the second half comes with the reward (or never, when
     // the video is not shown or is abandoned).
-    if (rewardNoButt == kDoubledCoinsOffer) PostBatttleCollectNormalCoin();
+    if (rewardNoButt == kDoubledCoinsOffer) {
+        PostBatttleCollectNormalCoin();
+    } else {
+        Show(ZeploCarGO, false);
+        Show(ZeploMenuCamvasGO, false);
+    }
 }
+
+void LevelManager::OfferZeploCar() {
+    if (currentLvlInt < kZeploFirstStage || random->Value() > kZeploChance) return;
+    if (ads == nullptr || !ads->IsLoaded(rewardedAd)) return;
+    if (thePlayah != nullptr && thePlayah->startZeploCountDown) return;
+    zeploCarInt = random->Range(0, kZeploRewards);
+    Show(ZeploCarx2TextGO, zeploCarInt == kZeploDoubleCoins);
+    Show(ZeploCarNoAdsTextGO, zeploCarInt == kZeploNoAds);
+    Show(ZeploCarGO, true);
+}
+
+void LevelManager::TappedZeploCarOpenMenu() {
+    const bool noAds = zeploCarInt == kZeploNoAds;
+    const ZeploPanelTexts& texts = noAds ? kZeploNoAdsTexts : kZeploDoubleCoinsTexts;
+    zeploMenuCanvasTitleText->text = texts.title;
+    zeploMenuCanvasSubTitleText->text = texts.subTitle;
+    zeploMenuCanvasGiveMeText->text = texts.giveMe;
+    zeploMenuCanvasImg->sprite = noAds ? zeploMenuCanvasNoAdSprite : zeploMenuCanvasDoubleCoinSprite;
+    Show(ZeploMenuCamvasGO, true);
+}
+
+void LevelManager::NoThankYouZeploMenu() { Show(ZeploMenuCamvasGO, false); }
 
 void LevelManager::ShowBanner() {
     if (ads != nullptr) ads->Show(bannerView);

@@ -21,6 +21,7 @@
 #include "scene/EnemyScene.h"
 #include "scene/TopBar.h"
 #include "scene/WeaponPool.h"
+#include "scene/ZeploScene.h"
 #include "shop/weapons/BottomMenuManager.h"
 
 namespace pt {
@@ -78,6 +79,7 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
         if (copy != nullptr) copy->Get<WeaponManager>()->lvl1EnemyManager = &enemy;
     BuildClosingScene(world, context, *refs);
     BuildCoinScene(world, *refs);
+    BuildZeploScene(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
     return refs;
