@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxFrames = 100'000'000;  // about five weeks of play at 30 frames per second
 constexpr int kMaxFps = 1000;
+constexpr int kMaxBattles = 1'000'000;  // far more than anyone waits for; keeps the counts in an int
 
 // A region is a two-letter territory code.
 std::string RegionCodeCheck(const std::string& code) {
@@ -44,15 +45,14 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     bool headless = false;
     bool automation = false;
     std::string screenshot;
-    std::optional<int> autoplay;
     std::string dataDir;
     std::string region;
     std::optional<int> fps;
     std::string renderer = "auto";
 
     auto* headlessOpt = app.add_flag("--headless", headless, "Run without a window");
-    auto* autoplayOpt = app.add_option("--autoplay", autoplay, "Play N battles with a bot (not available yet)")
-                            ->check(CLI::Range(1, kMaxFrames));
+    auto* autoplayOpt = app.add_option("--autoplay", o.battles, "Play N battles with a bot (with --headless)")
+                            ->check(CLI::Range(1, kMaxBattles));
     auto* screenshotOpt = app.add_option("--screenshot", screenshot, "Render frame --frames N offscreen to this PNG");
     auto* framesOpt = app.add_option("--frames", o.frames, "Frames to run (headless or screenshot)")
                           ->check(CLI::Range(1, kMaxFrames));
@@ -64,6 +64,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     app.add_option("--fps", fps, "Frames per second (default: what the game asks for)")->check(CLI::Range(1, kMaxFps));
     app.add_option("--renderer", renderer, "auto or software")->check(CLI::IsMember({"auto", "software"}));
     headlessOpt->excludes(screenshotOpt)->excludes(automationOpt);
+    autoplayOpt->excludes(framesOpt);
     screenshotOpt->excludes(automationOpt);
 
     try {
@@ -73,10 +74,15 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
         return {std::nullopt, code == 0 ? 0 : kBadArguments};
     }
 
-    if (autoplayOpt->count() > 0) return {std::nullopt, Complain(err, "--autoplay is not available yet")};
+    if (autoplayOpt->count() > 0 && !headless) return {std::nullopt, Complain(err, "--autoplay goes with --headless")};
     if (headless) {
-        if (framesOpt->count() == 0) return {std::nullopt, Complain(err, "--headless needs --frames N")};
-        o.mode = RunMode::Headless;
+        if (autoplayOpt->count() > 0) {
+            o.mode = RunMode::Autoplay;
+        } else if (framesOpt->count() == 0) {
+            return {std::nullopt, Complain(err, "--headless needs --frames N or --autoplay N")};
+        } else {
+            o.mode = RunMode::Headless;
+        }
     } else if (screenshotOpt->count() > 0) {
         if (framesOpt->count() == 0) return {std::nullopt, Complain(err, "--screenshot needs --frames N")};
         if (screenshot.empty()) return {std::nullopt, Complain(err, "--screenshot needs a file name")};

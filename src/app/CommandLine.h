@@ -8,7 +8,7 @@
 
 namespace pt {
 
-enum class RunMode { Window, Headless, Screenshot, Automation };
+enum class RunMode { Window, Headless, Autoplay, Screenshot, Automation };
 enum class RendererChoice { Auto, Software };
 
 struct LaunchOptions {
@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::optional<int> fps;              // overrides the frame rate the game asks for
     RendererChoice renderer = RendererChoice::Auto;
     int frames = 0;                      // headless and screenshot runs
+    int battles = 0;                     // autoplay runs
     std::filesystem::path screenshotFile;
 };
 

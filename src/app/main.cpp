@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/AutomationConsole.h"
+#include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
 #include "app/GameConsoleTarget.h"
 #include "app/HeadlessRunner.h"
@@ -41,6 +42,8 @@ int Play(const pt::LaunchOptions& o) {
             return pt::WindowRunner(game, fps, software).Run();
         case pt::RunMode::Headless:
             return pt::HeadlessRunner(game, frameDt).Run(o.frames, std::cout);
+        case pt::RunMode::Autoplay:
+            return pt::AutoplayRunner(game, frameDt).Run(o.battles, std::cout, std::cerr);
         case pt::RunMode::Screenshot:
             return pt::ScreenshotRunner(game, frameDt, software).Run(o.frames, o.screenshotFile);
         case pt::RunMode::Automation: {

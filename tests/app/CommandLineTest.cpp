@@ -39,6 +39,12 @@ TEST(CommandLineTest, ModesAndSharedSettings) {
     EXPECT_EQ(headless.options->renderer, RendererChoice::Auto);
     EXPECT_FALSE(headless.options->dataDir.empty()) << "the default data folder";
 
+    const CommandLineResult autoplay = ParseArgs({"--headless", "--autoplay", "30", "--seed", "1"});
+    ASSERT_TRUE(autoplay.options);
+    EXPECT_EQ(autoplay.options->mode, RunMode::Autoplay);
+    EXPECT_EQ(autoplay.options->battles, 30);
+    EXPECT_EQ(autoplay.options->seed, 1u);
+
     const CommandLineResult shot = ParseArgs({"--screenshot", "out.png", "--frames", "30"});
     ASSERT_TRUE(shot.options);
     EXPECT_EQ(shot.options->mode, RunMode::Screenshot);
@@ -72,8 +78,10 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
     } cases[] = {
         {{"--fly"}, "--fly"},
         {{"extra"}, "extra"},
-        {{"--headless"}, "--headless needs --frames N"},
-        {{"--headless", "--autoplay", "3"}, "--autoplay is not available yet"},
+        {{"--headless"}, "--headless needs --frames N or --autoplay N"},
+        {{"--autoplay", "3"}, "--autoplay goes with --headless"},
+        {{"--headless", "--autoplay", "0"}, "--autoplay"},
+        {{"--headless", "--autoplay", "3", "--frames", "10"}, "excludes"},
         {{"--screenshot", "x.png"}, "--screenshot needs --frames N"},
         {{"--frames", "10"}, "--frames goes with --headless or --screenshot"},
         {{"--headless", "--frames", "0"}, "--frames"},

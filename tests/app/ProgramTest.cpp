@@ -56,7 +56,7 @@ TEST(ProgramTest, CommandLineAnswersAndRefusesBeforeAnyGameStarts) {
         {"--version", 0, "planet-toss " PT_VERSION "\n", ""},
         {"--help", 0, "--automation", ""},
         {"--bogus", 2, "", "--bogus"},
-        {"--headless --autoplay 3", 2, "", "--autoplay is not available yet"},
+        {"--autoplay 3", 2, "", "--autoplay goes with --headless"},
         {"--fps 0", 2, "", "--fps"},
     };
     for (const auto& c : cases) {

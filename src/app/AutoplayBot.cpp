@@ -1,0 +1,169 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/HouseAdPress.h"
+#include "app/PointerReach.h"
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
+#include "platform/Input.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/World.h"
+#include "platform/ui/Text.h"
+#include "render/AdOverlay.h"
+#include "scene/Game.h"
+#include "shop/weapons/BottomMenuManager.h"
+#include "state/LevelManagerMastahSO.h"
+
+namespace pt {
+
+namespace {
+
+template <typename T>
+T& Singleton(const Game& game, std::string_view typeName) {
+    auto* c = dynamic_cast<T*>(game.FindSingleton(typeName));
+    if (c == nullptr) throw std::logic_error("the scene has no " + std::string(typeName));
+    return *c;
+}
+
+bool OneOf(const std::string& screen, std::initializer_list<std::string_view> screens) {
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
+    : game_(game),
+      frameDt_(frameDt),
+      stuckFrames_(stuckFrames),
+      levelManager_(Singleton<LevelManager>(game, "LevelManager")),
+      mastah_(*levelManager_.levelManagerMastahSO),
+      player_(Singleton<PlayahController>(game, "PlayahController")),
+      bottomMenu_(Singleton<BottomMenuManager>(game, "BottomMenuManager")),
+      splash_(game.FindSingleton("SplashScreen")) {}
+
+int32_t AutoplayBot::stage() const { return mastah_.currentLvlIntSO; }
+Int128 AutoplayBot::coins() const { return mastah_.TotalCoinCountInt128SO; }
+
+std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
+    ++battles_;
+    if (!Advance({"splash", "consent", "closing", "post-battle", "menus"}, "on the way to the battle")) return std::nullopt;
+
+    Battle b;
+    b.stage = stage();
+    const Int128 coinsBefore = coins();
+    int32_t ammo = player_.ammoAmount;
+    for (std::string screen = game_.Screen(); OneOf(screen, {"battle", "closing"}); screen = game_.Screen()) {
+        if (b.frames >= stuckFrames_) {
+            error_ = "battle " + std::to_string(battles_) + " did not end within " + std::to_string(stuckFrames_) + " frames";
+            return std::nullopt;
+        }
+        ActOnScreen(screen);
+        Frame();
+        ++b.frames;
+        b.throws += std::max(0, ammo - player_.ammoAmount);
+        ammo = player_.ammoAmount;
+    }
+    LetGoOfTouchArea();
+    b.won = stage() > b.stage;
+
+    if (!Advance({"post-battle"}, "on the post-battle screen")) return std::nullopt;
+    b.coins = coins() - coinsBefore;
+    return b;
+}
+
+bool AutoplayBot::Advance(std::initializer_list<std::string_view> screens, std::string_view doing) {
+    for (int frames = 0;; ++frames) {
+        const std::string screen = game_.Screen();
+        if (!OneOf(screen, screens)) return true;
+        if (frames >= stuckFrames_) {
+            error_ = "battle " + std::to_string(battles_) + ": stuck " + std::string(doing) + " (the " + screen +
+                      " screen) for " + std::to_string(stuckFrames_) + " frames";
+            return false;
+        }
+        ActOnScreen(screen);
+        Frame();
+    }
+}
+
+void AutoplayBot::ActOnScreen(const std::string& screen) {
+    if (HandleAd()) return;
+    if (screen == "battle") {
+        HoldTouchArea();
+    } else if (screen == "closing") {
+        LetGoOfTouchArea();
+    } else if (screen == "consent") {
+        DeclineConsent();
+    } else if (screen == "post-battle") {
+        Click(&levelManager_, "PostBatttleCollectNormalCoin");
+    } else if (screen == "menus") {
+        ShopOrPlay();
+    }
+}
+
+void AutoplayBot::HoldTouchArea() {
+    if (touchAt_ && heldFrames_ >= kHoldFrames) {
+        LetGoOfTouchArea();
+        return;
+    }
+    if (touchAt_) {
+        ++heldFrames_;
+        return;
+    }
+    const PointerReach::Aim aim = Reach().TouchArea(game_.touchArea());
+    if (!aim.point) return;
+    game_.world().QueuePointer({PointerPhase::Down, *aim.point});
+    touchAt_ = aim.point;
+    heldFrames_ = 0;
+}
+
+void AutoplayBot::LetGoOfTouchArea() {
+    if (!touchAt_) return;
+    game_.world().QueuePointer({PointerPhase::Up, *touchAt_});
+    touchAt_.reset();
+}
+
+void AutoplayBot::ShopOrPlay() {
+    // While a boost can be bought, the bot waits for its button rather than leaving.
+    if (CanBuyAttackSpeed()) {
+        Click(&bottomMenu_, "TappedUpgradeButtButt");
+        return;
+    }
+    Click(&levelManager_, "BackToPlayMode");
+}
+
+bool AutoplayBot::CanBuyAttackSpeed() const {
+    const bool maxed = bottomMenu_.UpgradeValText != nullptr && bottomMenu_.UpgradeValText->text == "MAX";
+    return bottomMenu_.currentICON == BottomMenuManager::kATKSpeed && !maxed &&
+           coins() >= bottomMenu_.upgradeCostPriceATKSpeed;
+}
+
+void AutoplayBot::DeclineConsent() {
+    if (splash_ == nullptr) return;
+    if (!Click(splash_, "NoAdmobButt")) Click(splash_, "NoAnalytics");
+}
+
+bool AutoplayBot::HandleAd() {
+    const AdOverlay::Layout layout = AdOverlay::LayoutOf(game_.ads());
+    if (layout.fullScreen == AdOverlay::FullScreen::None) return false;
+    if (layout.closeShown)
+        PressHouseAd(game_.ads(), layout.fullScreen == AdOverlay::FullScreen::Interstitial ? AdTarget::InterstitialClose
+                                                                                             : AdTarget::RewardedClose);
+    return true;
+}
+
+bool AutoplayBot::Click(Component* target, std::string_view operation) {
+    const PointerReach::Aim aim =
+        Reach().FirstOf(PointerReach::ButtonsBoundTo(game_.world(), target, operation), std::string(operation));
+    if (!aim.point) return false;
+    game_.world().QueuePointer({PointerPhase::Down, *aim.point});
+    game_.world().QueuePointer({PointerPhase::Up, *aim.point});
+    return true;
+}
+
+PointerReach AutoplayBot::Reach() const { return PointerReach(game_.world(), &game_.ads()); }
+
+void AutoplayBot::Frame() { game_.Frame(frameDt_); }
+
+}  // namespace pt

@@ -1,0 +1,86 @@
+#pragma once
+// A simple player for unattended runs: it waits out the splash, holds the battle's touch
+// area (letting go and pressing again now and then, as a thumb would), collects the plain
+// coins after the battle, buys attack-speed boosts while the coins cover them and taps
+// back into play. Every press goes through the game's own input path, and nothing else
+// is switched: the attack mode stays as the game starts it.
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+#include "state/Int128.h"
+
+namespace pt {
+
+class BottomMenuManager;
+class Component;
+class Game;
+class LevelManager;
+class PlayahController;
+class PointerReach;
+struct LevelManagerMastahSO;
+
+class AutoplayBot {
+public:
+    struct Battle {
+        int32_t stage = 0;  // the stage fought
+        bool won = false;
+        Int128 coins;       // what the battle paid out at the collect button
+        int throws = 0;
+        int frames = 0;     // from the battle's first frame to its post-battle screen
+    };
+
+    // Frames a battle, or the way to the next one, may take before the bot calls it stuck:
+    // five minutes of play at 30 frames per second, far beyond any battle's ammunition.
+    static constexpr int kStuckFrames = 9000;
+    // Frames the finger stays down before it lets go for a frame and presses again.
+    static constexpr int kHoldFrames = 45;
+
+    // `stuckFrames`: the limit above, smaller in tests.
+    AutoplayBot(Game& game, float frameDt, int stuckFrames = kStuckFrames);
+
+    // Plays on to the next battle, through it, and collects its coins. Nullopt when the
+    // game got stuck; error() says where.
+    std::optional<Battle> PlayBattle();
+    const std::string& error() const { return error_; }
+
+    int32_t stage() const;
+    Int128 coins() const;
+
+private:
+    // Runs frames, acting on the screen before each, while the screen is one of
+    // `screens`; false (with the error set, naming `doing`) when that takes too long.
+    bool Advance(std::initializer_list<std::string_view> screens, std::string_view doing);
+    void ActOnScreen(const std::string& screen);
+    void HoldTouchArea();
+    void LetGoOfTouchArea();
+    void ShopOrPlay();
+    bool CanBuyAttackSpeed() const;
+    // Answers the consent questions with no.
+    void DeclineConsent();
+    // Closes a full-screen house ad once it can be closed; true while one is up.
+    bool HandleAd();
+    // Clicks the first reachable button bound to `operation` of `target` (down and up at
+    // its centre); false when none can be reached this frame.
+    bool Click(Component* target, std::string_view operation);
+    PointerReach Reach() const;
+    void Frame();
+
+    Game& game_;
+    float frameDt_;
+    int stuckFrames_;
+    LevelManager& levelManager_;
+    LevelManagerMastahSO& mastah_;
+    PlayahController& player_;
+    BottomMenuManager& bottomMenu_;
+    Component* splash_;
+    std::optional<Vec2> touchAt_;  // where the finger is down on the touch area
+    int heldFrames_ = 0;
+    int battles_ = 0;
+    std::string error_;
+};
+
+}  // namespace pt

@@ -1,0 +1,147 @@
+// The autoplay bot and its runner: the executable plays battles on its own and prints the
+// same lines for the same seed; in the game itself the bot gets past the consent
+// questions, spends its coins on attack speed while they cover the price, and a battle
+// that outlasts the frame limit stops the run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayBot.h"
+#include "app/AutoplayRunner.h"
+#include "platform/TempFolder.h"
+#include "shop/weapons/BottomMenuManager.h"
+#include "support/TestGame.h"
+
+namespace pt {
+namespace {
+
+struct Printed {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+    std::string out;
+};
+
+Printed Autoplay(const TempFolder& folder, const std::string& args) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" PT_GAME_EXE "' --headless " + args +
+                                " --data-dir '" + (folder / "data").string() + "' > '" + (folder / "stdout").string() +
+                                "' 2> /dev/null";
+    const int status = std::system(command.c_str());
+    Printed r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = folder.Read("stdout");
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) r.lines.push_back(line);
+    return r;
+}
+
+// "battle 1: stage 0 won, coins 1000, throws 7, frames 412", read back; nullopt for any
+// other line.
+struct BattleLine {
+    int battle = 0;
+    int stage = 0;
+    bool won = false;
+    long long coins = 0;
+    int throws = 0;
+    int frames = 0;
+};
+
+std::optional<BattleLine> ReadBattle(const std::string& line) {
+    BattleLine b;
+    char outcome[5] = {};
+    int end = 0;
+    const int read = std::sscanf(line.c_str(), "battle %d: stage %d %4[a-z], coins %lld, throws %d, frames %d%n", &b.battle,
+                                 &b.stage, outcome, &b.coins, &b.throws, &b.frames, &end);
+    const std::string said = outcome;
+    if (read != 6 || static_cast<std::size_t>(end) != line.size() || (said != "won" && said != "lost")) return std::nullopt;
+    b.won = said == "won";
+    return b;
+}
+
+TEST(AutoplayTest, TheProgramPlaysBattlesAndTheSameSeedPrintsTheSame) {
+    TempFolder first, second;
+    const Printed a = Autoplay(first, "--autoplay 3 --seed 1");
+    const Printed b = Autoplay(second, "--autoplay 3 --seed 1");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    ASSERT_EQ(a.lines.size(), 4u) << a.out;
+    std::vector<BattleLine> battles;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<BattleLine> line = ReadBattle(a.lines[i]);
+        ASSERT_TRUE(line) << a.lines[i];
+        EXPECT_EQ(line->battle, static_cast<int>(i) + 1);
+        EXPECT_GE(line->coins, 0);
+        EXPECT_GT(line->frames, 0);
+        battles.push_back(*line);
+    }
+    EXPECT_EQ(battles[0].stage, 0);
+    EXPECT_TRUE(battles[0].won) << "a held finger wins the first stage";
+    EXPECT_GT(battles[0].throws, 0);
+    for (std::size_t i = 1; i < 3; ++i)
+        EXPECT_EQ(battles[i].stage, battles[i - 1].stage + (battles[i - 1].won ? 1 : 0)) << "a win moves on a stage";
+
+    int played = 0, won = 0, lost = 0, finalStage = -1;
+    long long coins = -1;
+    int end = 0;
+    EXPECT_EQ(std::sscanf(a.lines[3].c_str(), "battles %d, won %d, lost %d, final stage %d, total coins %lld%n", &played,
+                          &won, &lost, &finalStage, &coins, &end),
+              5)
+        << a.lines[3];
+    EXPECT_EQ(static_cast<std::size_t>(end), a.lines[3].size()) << a.lines[3];
+    const auto wins = std::count_if(battles.begin(), battles.end(), [](const BattleLine& l) { return l.won; });
+    EXPECT_EQ(played, 3);
+    EXPECT_EQ(won, wins);
+    EXPECT_EQ(lost, 3 - wins);
+    EXPECT_EQ(finalStage, battles[2].stage + (battles[2].won ? 1 : 0));
+    EXPECT_GE(coins, 0);
+
+    EXPECT_EQ(b.out, a.out);
+    EXPECT_TRUE(std::filesystem::exists(first / "data" / "myFile.qsv")) << "the run ends by going to the background";
+}
+
+TEST(AutoplayTest, AnswersTheConsentQuestionsAndBuysAttackSpeedWhileTheCoinsLast) {
+    test::TestGame t{test::TestGame::NotStarted{}};
+    GameOptions options = test::HeadlessOptions(t.dir.path());
+    options.region = "DE";  // asks for consent before the first battle
+    t.Start(std::move(options));
+    AutoplayBot bot(*t.game, test::kFrameTime);
+
+    const std::optional<AutoplayBot::Battle> first = bot.PlayBattle();
+    ASSERT_TRUE(first) << bot.error();
+    EXPECT_EQ(first->stage, 0);
+    EXPECT_TRUE(first->won);
+    EXPECT_GT(first->throws, 0);
+    const Int128 coinsAfterFirst = bot.coins();
+    ASSERT_GT(coinsAfterFirst, Int128(0));
+
+    // Stage 1's attack-speed levels, cheapest first, as long as the coins cover them.
+    Int128 spend(0);
+    for (int32_t level = 0; level < BottomMenuManager::kMaxLVL; ++level) {
+        const Int128 price = BottomMenuManager::UpgradePrice(BottomMenuManager::kATKSpeed, level, 1);
+        if (spend + price > coinsAfterFirst) break;
+        spend += price;
+    }
+    ASSERT_GT(spend, Int128(0));
+    const std::optional<AutoplayBot::Battle> second = bot.PlayBattle();
+    ASSERT_TRUE(second) << bot.error();
+    EXPECT_EQ(second->stage, 1);
+    EXPECT_EQ(bot.coins(), coinsAfterFirst - spend + second->coins);
+}
+
+TEST(AutoplayTest, ABattleThatOutlastsTheLimitStopsTheRun) {
+    test::TestGame t;
+    // Past the splash, but far short of a battle.
+    constexpr int kShortLimit = 200;
+    std::ostringstream out, err;
+    EXPECT_EQ(AutoplayRunner(*t.game, test::kFrameTime, kShortLimit).Run(3, out, err), 1);
+    EXPECT_EQ(out.str().rfind("battles 0, won 0, lost 0, final stage ", 0), 0u) << out.str();
+    EXPECT_NE(err.str().find("battle 1 did not end within 200 frames"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace pt
