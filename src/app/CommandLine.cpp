@@ -45,6 +45,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     bool headless = false;
     bool automation = false;
     std::string screenshot;
+    std::string spriteSheet;
     std::string dataDir;
     std::string region;
     std::optional<int> fps;
@@ -57,6 +58,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     auto* framesOpt = app.add_option("--frames", o.frames, "Frames to run (headless or screenshot)")
                           ->check(CLI::Range(1, kMaxFrames));
     auto* automationOpt = app.add_flag("--automation", automation, "Drive the game over JSON lines on stdin/stdout");
+    auto* spriteSheetOpt = app.add_option("--sprite-sheet", spriteSheet, "Write every sprite with its name into this PNG and exit");
     app.add_option("--data-dir", dataDir, "Folder of the save file and the preferences");
     app.add_option("--region", region, "Region code of the device (two letters)")
         ->check(CLI::Validator(RegionCodeCheck, "CC", "region"));
@@ -66,6 +68,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     headlessOpt->excludes(screenshotOpt)->excludes(automationOpt);
     autoplayOpt->excludes(framesOpt);
     screenshotOpt->excludes(automationOpt);
+    spriteSheetOpt->excludes(headlessOpt)->excludes(autoplayOpt)->excludes(screenshotOpt)->excludes(framesOpt)->excludes(automationOpt);
 
     try {
         app.parse(argc, argv);
@@ -75,7 +78,11 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     }
 
     if (autoplayOpt->count() > 0 && !headless) return {std::nullopt, Complain(err, "--autoplay goes with --headless")};
-    if (headless) {
+    if (spriteSheetOpt->count() > 0) {
+        if (spriteSheet.empty()) return {std::nullopt, Complain(err, "--sprite-sheet needs a file name")};
+        o.mode = RunMode::SpriteSheet;
+        o.spriteSheetFile = spriteSheet;
+    } else if (headless) {
         if (autoplayOpt->count() > 0) {
             o.mode = RunMode::Autoplay;
         } else if (framesOpt->count() == 0) {

@@ -8,7 +8,7 @@
 
 namespace pt {
 
-enum class RunMode { Window, Headless, Autoplay, Screenshot, Automation };
+enum class RunMode { Window, Headless, Autoplay, Screenshot, Automation, SpriteSheet };
 enum class RendererChoice { Auto, Software };
 
 struct LaunchOptions {
@@ -21,6 +21,7 @@ struct LaunchOptions {
     int frames = 0;                      // headless and screenshot runs
     int battles = 0;                     // autoplay runs
     std::filesystem::path screenshotFile;
+    std::filesystem::path spriteSheetFile;  // every sprite of the game in one PNG
 };
 
 // The outcome of reading the command line: options to run with, or an exit code when the

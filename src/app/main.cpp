@@ -1,5 +1,5 @@
 // planet-toss: the game in a window, or headless, as a screenshot, or driven over JSON
-// lines (see --help).
+// lines; or a contact sheet of all its sprites (see --help).
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -12,8 +12,11 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScreenshotRunner.h"
 #include "app/WindowRunner.h"
+#include "platform/SpriteLibrary.h"
 #include "platform/World.h"
+#include "render/ContactSheet.h"
 #include "scene/Game.h"
+#include "scene/sprites/SceneSprites.h"
 
 namespace {
 
@@ -26,7 +29,16 @@ int FrameRate(pt::Game& game, std::optional<int> fps) {
     return asked > 0 ? asked : kFallbackFrameRate;
 }
 
+// The game's own sprite library, drawn without starting a game (so no save file is touched).
+int WriteSpriteSheet(const std::filesystem::path& file) {
+    pt::SpriteLibrary sprites;
+    pt::AddSceneSprites(sprites);
+    return pt::WriteContactSheet(sprites, file) ? 0 : 1;
+}
+
 int Play(const pt::LaunchOptions& o) {
+    if (o.mode == pt::RunMode::SpriteSheet) return WriteSpriteSheet(o.spriteSheetFile);
+
     pt::GameOptions options;
     options.dataDir = o.dataDir;
     options.region = o.region;
@@ -52,6 +64,8 @@ int Play(const pt::LaunchOptions& o) {
             console.Run(std::cin, std::cout);
             return 0;
         }
+        case pt::RunMode::SpriteSheet:  // drawn above, before any game starts
+            break;
     }
     return 0;
 }

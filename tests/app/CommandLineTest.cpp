@@ -54,6 +54,11 @@ TEST(CommandLineTest, ModesAndSharedSettings) {
     const CommandLineResult automation = ParseArgs({"--automation"});
     ASSERT_TRUE(automation.options);
     EXPECT_EQ(automation.options->mode, RunMode::Automation);
+
+    const CommandLineResult sheet = ParseArgs({"--sprite-sheet", "sheet.png"});
+    ASSERT_TRUE(sheet.options);
+    EXPECT_EQ(sheet.options->mode, RunMode::SpriteSheet);
+    EXPECT_EQ(sheet.options->spriteSheetFile, "sheet.png");
 }
 
 TEST(CommandLineTest, HelpAndVersionExitAtOnceWithZero) {
@@ -66,7 +71,7 @@ TEST(CommandLineTest, HelpAndVersionExitAtOnceWithZero) {
     r = ParseArgs({"--help"}, &out);
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--headless", "--autoplay", "--screenshot", "--frames", "--automation", "--data-dir",
+    for (const char* flag : {"--headless", "--autoplay", "--screenshot", "--frames", "--automation", "--sprite-sheet", "--data-dir",
                              "--region", "--seed", "--fps", "--renderer", "--version"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }
@@ -89,6 +94,9 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--headless", "--frames", "99999999999999999999"}, "--frames"},
         {{"--headless", "--frames", "1", "--automation"}, "excludes"},
         {{"--screenshot", "x.png", "--frames", "1", "--automation"}, "excludes"},
+        {{"--sprite-sheet", "s.png", "--screenshot", "x.png", "--frames", "1"}, "excludes"},
+        {{"--sprite-sheet", "s.png", "--headless"}, "excludes"},
+        {{"--sprite-sheet", ""}, "--sprite-sheet needs a file name"},
         {{"--fps", "0"}, "--fps"},
         {{"--fps", "100000"}, "--fps"},
         {{"--seed", "-1"}, "--seed"},

@@ -80,6 +80,22 @@ TEST(ProgramTest, ScreenshotWritesAPictureWithNoDisplay) {
     EXPECT_FALSE(image->IsUniform());
 }
 
+TEST(ProgramTest, SpriteSheetWritesEverySpriteAndRefusesAFolderItCannotWrite) {
+    TempFolder folder;
+    const std::string png = (folder / "sheet.png").string();
+    const Outcome o = RunGame(folder, "--sprite-sheet '" + png + "'");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::optional<RgbaImage> image = LoadPng(png);
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->IsUniform());
+
+    const std::string nowhere = (folder / "no-such-folder" / "sheet.png").string();
+    const Outcome refused = RunGame(folder, "--sprite-sheet '" + nowhere + "'");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find(nowhere), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
 TEST(ProgramTest, HeadlessRunPrintsWhereItEndedAndSaves) {
     TempFolder folder;
     const Outcome o = RunGame(folder, "--headless --frames 12 --seed 7 --data-dir '" + (folder / "data").string() + "'");
