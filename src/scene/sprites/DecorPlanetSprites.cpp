@@ -16,6 +16,8 @@ namespace {
 using namespace art;
 
 constexpr Color kNight = Rgb(0x0B1440);
+// Degrees the surface patches turn from one planet of a set to the next.
+constexpr float kPatchTurn = 137.0f;
 
 enum class Layer { Ring, Rim, Clouds, Craters };
 
@@ -90,8 +92,9 @@ Shape RingHalf(const Disc& d, const PlanetLook& look, bool front) {
             .Rotated(-16, d.centre);
 }
 
-// The body: lit from the upper left, with broad patches of its own tones and a night side.
-Shapes Body(const PlanetLook& look, const Disc& d, float outlineAlpha) {
+// The body: lit from the upper left, with broad patches of its own tones (turned round it
+// by `variant`, so no two planets of a set wear the same face) and a night side.
+Shapes Body(const PlanetLook& look, const Disc& d, float outlineAlpha, int variant) {
     const Tones& t = look.body;
     const float r = d.radius;
     const Vec2 light = d.centre + Vec2(-r, r) * 0.35f;
@@ -99,8 +102,9 @@ Shapes Body(const PlanetLook& look, const Disc& d, float outlineAlpha) {
     if (look.layer == Layer::Ring) s.push_back(RingHalf(d, look, false));
     s.push_back(Circle(d.centre, r, RadialGradient(light, r * 1.8f, {{0.0f, t.light}, {0.45f, t.base}, {1.0f, t.dark}}))
                         .Outline(r * 0.07f, WithAlpha(kInk, outlineAlpha)));
-    s.push_back(Ellipse(d.centre + Vec2(r * 0.25f, r * 0.3f), {r * 0.55f, r * 0.22f}, WithAlpha(t.dark, 0.25f)).Rotated(-14).Atop());
-    s.push_back(Ellipse(d.centre + Vec2(-r * 0.3f, -r * 0.25f), {r * 0.45f, r * 0.18f}, WithAlpha(t.light, 0.3f)).Rotated(-14).Atop());
+    const float turn = static_cast<float>(variant) * kPatchTurn;
+    s.push_back(Turn(Ellipse(d.centre + Vec2(r * 0.25f, r * 0.3f), {r * 0.55f, r * 0.22f}, WithAlpha(t.dark, 0.25f)).Rotated(-14), turn, d.centre).Atop());
+    s.push_back(Turn(Ellipse(d.centre + Vec2(-r * 0.3f, -r * 0.25f), {r * 0.45f, r * 0.18f}, WithAlpha(t.light, 0.3f)).Rotated(-14), turn, d.centre).Atop());
     s.push_back(Ring(light, r * 1.15f, r * 2.6f, WithAlpha(kNight, 0.45f)).Blurred(r * 0.35f).Atop());
     s.push_back(Ellipse(d.centre + Vec2(-r, r) * 0.45f, {r * 0.2f, r * 0.1f}, WithAlpha(kWhite, 0.6f)).Rotated(40));
     return s;
@@ -175,19 +179,19 @@ SpriteRecipe Square(std::string name, int pixels, Shapes shapes) {
 }
 
 void AddSet(SpriteLibrary& library, const PlanetSet& set) {
-    int n = 0;
-    for (const PlanetLook& look : set.looks) {
-        const std::string base = std::string(set.prefix) + "_" + std::to_string(n++);
+    for (int n = 0; n < static_cast<int>(set.looks.size()); ++n) {
+        const PlanetLook& look = set.looks[static_cast<std::size_t>(n)];
+        const std::string base = std::string(set.prefix) + "_" + std::to_string(n);
         const Disc d = DiscOf(look, set.pixels);
-        library.Add(Square(base + "_base0", set.pixels, Body(look, d, set.outlineAlpha)));
+        library.Add(Square(base + "_base0", set.pixels, Body(look, d, set.outlineAlpha, n)));
         library.Add(Square(base + "_base1", set.pixels, Features(look, d, true)));
     }
 }
 
 // A one-piece planet: its body with its features drawn straight on.
-SpriteRecipe WholePlanet(const char* name, int pixels, const PlanetLook& look) {
+SpriteRecipe WholePlanet(const char* name, int pixels, const PlanetLook& look, int variant) {
     const Disc d = DiscOf(look, pixels);
-    Shapes s = Body(look, d, 0.8f);
+    Shapes s = Body(look, d, 0.8f, variant);
     for (Shape& f : Features(look, d, false)) s.push_back(std::move(f));
     return Square(name, pixels, std::move(s));
 }
@@ -223,8 +227,8 @@ SpriteRecipe BlackHoleGlow() {
 
 void AddDecorPlanetSprites(SpriteLibrary& library) {
     for (const PlanetSet& set : kSets) AddSet(library, set);
-    library.Add(WholePlanet("decor_planet_fg_moon", 192, kMoon));
-    library.Add(WholePlanet("decor_planet_small", 96, kSmall));
+    library.Add(WholePlanet("decor_planet_fg_moon", 192, kMoon, 1));
+    library.Add(WholePlanet("decor_planet_small", 96, kSmall, 2));
     library.Add(BlackHole());
     library.Add(BlackHoleGlow());
 }
