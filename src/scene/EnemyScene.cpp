@@ -390,7 +390,7 @@ void BuildEnemyScene(World& world, const SceneContext& context, SceneRefs& refs)
 
     for (std::size_t i = 0; i < player.EnemyExhaustFireXforms.size(); ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * kFlameSpacing;
-        SpriteRenderer& fire = Sprite(world, mastah, "EnemyExhaustFire" + std::to_string(i), "fx_ember", {x, kFlameY}, {0.16f, 0.34f},
+        SpriteRenderer& fire = Sprite(world, mastah, "EnemyExhaustFire" + std::to_string(i), "enemy_exhaust_fire", {x, kFlameY}, {0.16f, 0.34f},
                                       kEnemyOrder - 2);
         player.EnemyExhaustFireXforms[i] = &fire.gameObject().transform;
     }
