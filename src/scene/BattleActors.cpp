@@ -1,5 +1,6 @@
 #include "scene/BattleActors.h"
 
+#include "battle/enemy/TurnOffPreBattleText.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/SpriteRenderer.h"
@@ -208,6 +209,7 @@ void BuildBattleActors(World& world, const SceneContext& context, SceneRefs& ref
     Animator& anim = title.Add<Animator>();
     anim.AddClip(clips::PreBattleTitle());
     anim.defaultState = "PreBattleTitle";
+    title.Add<TurnOffPreBattleText>().theLM = &lm;
     title.SetActive(false);
     player.preBattleTextMeshProGO = &title;
     player.preBattleTextMeshProParent = &parentText;

@@ -1,9 +1,16 @@
 #include "scene/BattleBackdrop.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "battle/enemy/ShootingStarAnim.h"
 #include "battle/player/PlayahController.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ClipBuilder.h"
 #include "scene/SceneRefs.h"
 
 namespace pt {
@@ -20,6 +27,22 @@ constexpr float kAtmosphereScale = 1.18f;
 // The sky rests a little dimmed; a hit flashes it to full brightness.
 constexpr float kSkyRestGrey = 0.745f;
 
+// The shooting stars streak from beyond the left edge to beyond the right one, falling
+// as they go, one after another, behind all the decor.
+constexpr int kShootingStarOrder = -60;
+struct ShootingStarPath {
+    float startY;
+    float startTime;
+};
+constexpr std::array<ShootingStarPath, ShootingStarAnim::kStars> kShootingStarPaths{
+        {{4.2f, 0.0f}, {3.0f, 0.5f}, {2.2f, 1.1f}, {3.6f, 1.7f}}};
+constexpr Vec2 kShootingStarSize{1.2f, 0.3f};
+constexpr float kShootingStarFlight = 0.9f;
+constexpr float kShootingStarDrop = 3.5f;
+constexpr float kShootingStarsLength = 3.0f;
+// How far beyond the edges of the view a star starts and ends.
+constexpr float kShootingStarMargin = 1.0f;
+
 SpriteRenderer& MakeSprite(World& world, const char* name, const char* sprite, Vec3 position, Vec2 size, int order) {
     GameObject& o = world.Create(name);
     o.transform.localPosition = position;
@@ -28,6 +51,33 @@ SpriteRenderer& MakeSprite(World& world, const char* name, const char* sprite, V
     r.size = size;
     r.sortingOrder = order;
     return r;
+}
+
+ShootingStarAnim& BuildShootingStars(World& world, const Camera& camera, Random* random) {
+    GameObject& mastah = world.Create("ShootingStarMastah");
+    ShootingStarAnim& stars = mastah.Add<ShootingStarAnim>();
+    stars.random = random;
+    stars.ShootingStarMastah = &mastah;
+    const float fromX = -camera.halfWidth() - kShootingStarMargin;
+    const float toX = camera.halfWidth() + kShootingStarMargin;
+    const float heading = glm::degrees(std::atan2(-kShootingStarDrop, toX - fromX));
+    ClipBuilder clip("ShootingStars", kShootingStarsLength);
+    for (std::size_t i = 0; i < ShootingStarAnim::kStars; ++i) {
+        const ShootingStarPath& path = kShootingStarPaths[i];
+        const std::string name = "ShootingStar" + std::to_string(i + 1);
+        SpriteRenderer& star = MakeSprite(world, name.c_str(), "fx_shooting_star", {fromX, path.startY, 0.0f}, kShootingStarSize, kShootingStarOrder);
+        star.gameObject().SetParent(&mastah);
+        star.gameObject().transform.SetLocalEulerAngles({0.0f, 0.0f, heading});
+        stars.ShootingStarGO[i] = &star.gameObject();
+        const float end = path.startTime + kShootingStarFlight;
+        clip.Position(name, {{path.startTime, {fromX, path.startY, 0.0f}}, {end, {toX, path.startY - kShootingStarDrop, 0.0f}}});
+    }
+    Animator& anim = mastah.Add<Animator>();
+    anim.AddClip(clip.Event(kShootingStarsLength, "TurnOffMastah").Build());
+    anim.defaultState = "ShootingStars";
+    // The battle's set-up shows it.
+    mastah.SetActive(false);
+    return stars;
 }
 }  // namespace
 
@@ -47,6 +97,7 @@ void BuildBattleBackdrop(World& world, SceneRefs& refs) {
     player.camXform = &cameraObject.transform;
     player.BGSky = &sky;
     player.skySprites = {"sky_0", "sky_1", "sky_2"};
+    player.shootingStarAnim = &BuildShootingStars(world, camera, player.random);
     const float glow = kPlanet.radius * 2.0f * kAtmosphereScale;
     MakeSprite(world, "PlanetAtmosphere", "planet_atmosphere", {0.0f, kPlanet.centerY, 0.0f}, {glow, glow}, kAtmosphereOrder);
     const Vec2 disc{kPlanet.radius * 2.0f, kPlanet.radius * 2.0f};

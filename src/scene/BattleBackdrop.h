@@ -1,5 +1,5 @@
 #pragma once
-// The camera, the sky and the planet the battle plays on.
+// The camera, the sky with its shooting stars, and the planet the battle plays on.
 namespace pt {
 
 class World;

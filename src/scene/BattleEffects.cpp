@@ -1,5 +1,7 @@
 #include "scene/BattleEffects.h"
 
+#include "battle/enemy/InvokeTurnOffJibun2.h"
+#include "battle/enemy/TurnOffInProgressText.h"
 #include "battle/player/PlayahController.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
@@ -111,7 +113,10 @@ void BuildHitFeedback(World& world, PlayahController& player) {
         player.EnemyHitRingXforms[i] = &ring.transform;
     }
     player.StarPiecesPS = &Burst(world, "StarPiecesPS", "fx_star", Rgb(0xFFF3A0), Rgb(0xFF9D2E, 0.0f));
+    // Shown by each shield hit; they hide themselves once the pieces have fallen away.
     player.ShieldPiecesPS = &Burst(world, "ShieldPiecesPS", "fx_shield_piece_yellow", kWhite, Rgb(0xFFFFFF, 0.0f));
+    player.ShieldPiecesPS->gameObject().Add<InvokeTurnOffJibun2>();
+    player.ShieldPiecesPS->gameObject().SetActive(false);
     player.shieldPiecePSMat = {"fx_shield_piece_yellow", "fx_shield_piece_blue"};
 }
 
@@ -149,9 +154,12 @@ void BuildPraiseText(World& world, PlayahController& player) {
                                      {0.9f, {0.6f, 0.6f, 1}}},
                                 Ease::Smooth)
                          .Alpha("InProgressBattleText", {{0.0f, 1.0f}, {0.75f, 1.0f}, {0.9f, 0.0f}})
-                         .Active("", {{0.9f, false}})
+                         .Event(0.9f, "TurnOffInProgressBattleTexts")
                          .Build());
     anim.defaultState = "InProgressBattleText";
+    TurnOffInProgressText& turnOff = mastah.Add<TurnOffInProgressText>();
+    turnOff.thePlayah = &player;
+    turnOff.jibunInProgressBattleTextGO = &mastah;
     mastah.SetActive(false);
     player.InProgressBattleTextMastahGO = &mastah;
     player.InProgressBattleTextMastahRectXform = &mastah.transform;

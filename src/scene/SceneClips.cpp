@@ -26,7 +26,8 @@ AnimationClip PreBattleTitle() {
                Ease::Smooth)
         .Alpha("StageWord", {{0.0f, 0.0f}, {0.3f, 1.0f}, {kHoldEnd, 1.0f}, {kLength, 0.0f}})
         .Alpha("StageNumber", {{0.0f, 0.0f}, {0.3f, 1.0f}, {kHoldEnd, 1.0f}, {kLength, 0.0f}})
-        .Active("", {{0.0f, true}, {kLength, false}})
+        .Event(0.0f, "PlaySwooshSound")
+        .Event(kLength, "TurnOffJibunGO")
         .Build();
 }
 

@@ -113,6 +113,7 @@ void PlayahController::Start() {
     CreateNativeArray();
     isPointerDown = isShooting = beginAtkCountdown = increaseDelaySpamTimer = !attackMode;
     TakeStartingWeapon();
+    StartShootingStars();
     PickSky();
     camXform->localPosition = kOriginalCamPos;
     camXform->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
@@ -214,6 +215,7 @@ void PlayahController::ComingBackFromMenu() {
     // The full save hands over the weapon; the flow has set the enemy up for the new stage.
     TakeStartingWeapon();
 
+    StartShootingStars();
     PickSky();
     camXform->localPosition = kOriginalCamPos;
     camXform->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});

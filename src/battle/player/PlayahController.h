@@ -34,6 +34,7 @@ class CoinManager;
 class DeathCamShake;
 class Lvl1EnemyManager;
 class Random;
+class ShootingStarAnim;
 class Rigidbody2D;
 class BoxCollider2D;
 class SpriteRenderer;
@@ -204,6 +205,7 @@ public:
     Camera* cam = nullptr;
     Transform* camXform = nullptr;
     SpriteRenderer* BGSky = nullptr;
+    ShootingStarAnim* shootingStarAnim = nullptr;
     // The planet's shading and its clouds, gone with the planet when the battle is lost.
     GameObject* planetMaskGO = nullptr;
     GameObject* planetAlphaCloudMaskGO = nullptr;
@@ -353,6 +355,7 @@ private:
     void ShakeCameraAfterFailure();
     void LayOutBackgroundDecor();
     void PlaceBlackHole();
+    void StartShootingStars();
     void PickSky();
     Sequence GroundFlyDustCO();
     void ReverseDirection(bool toLeft);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/enemy/DeathCamShake.h"
+#include "battle/enemy/ShootingStarAnim.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/Camera.h"
@@ -230,6 +231,18 @@ void PlayahController::ShakeCameraAfterFailure() {
     }
     camXform->localPosition = {tempoCamXformPos, tempoCamYformPos, kCamZ};
     camXform->SetLocalEulerAngles({0.0f, 0.0f, tempoCamXformRot * kRadiansToDegrees});
+}
+
+// The stars cross the sky again, each drawn afresh: a group hidden since its last
+// crossing draws them as it is shown.
+void PlayahController::StartShootingStars() {
+    if (shootingStarAnim == nullptr) return;
+    GameObject& group = *shootingStarAnim->ShootingStarMastah;
+    if (group.activeSelf()) {
+        shootingStarAnim->BeginShootingStar();
+    } else {
+        group.SetActive(true);
+    }
 }
 
 void PlayahController::PickSky() {

@@ -155,7 +155,11 @@ void PlayahController::ShowPraiseText() {
 void PlayahController::SpawnEnemyHitShieldPieces() {
     if (SoundOn() && levelManager->hitMetalSound != nullptr) levelManager->hitMetalSound->Play();
     if (ShieldPiecesPS == nullptr) return;
-    ShieldPiecesPS->gameObject().transform.localPosition = ShieldPiecePos;
+    GameObject& pieces = ShieldPiecesPS->gameObject();
+    // Shown afresh at every hit, so that they hide themselves a while after the latest.
+    pieces.SetActive(false);
+    pieces.SetActive(true);
+    pieces.transform.localPosition = ShieldPiecePos;
     ShieldPiecesPS->Emit(spawnFinalShieldPieces ? kFinalShieldPieces : random->Range(kStarPiecesMin, kStarPiecesMax));
 }
 

@@ -82,9 +82,6 @@ void PlayahController::YouFailed() {
 void PlayahController::Update() {
     DeltaTime = world().time.smoothDeltaTime;
     if (beginGame) {
-        // The praise word's own animation hides it when it is done.
-        if (summoningInProgressBattleTexts && InProgressBattleTextMastahGO != nullptr && !InProgressBattleTextMastahGO->activeSelf())
-            summoningInProgressBattleTexts = false;
         PayOutReward();
         RunZeploCountDown();
         RecoverFromHitSlowMotion();

@@ -1,0 +1,23 @@
+#include "battle/enemy/TurnOffPreBattleText.h"
+
+#include "flow/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+
+namespace pt {
+
+const OperationTable* TurnOffPreBattleText::Ops() const {
+    static const Operations<TurnOffPreBattleText> ops{
+            {"PlaySwooshSound", &TurnOffPreBattleText::PlaySwooshSound},
+            {"TurnOffJibunGO", &TurnOffPreBattleText::TurnOffJibunGO},
+    };
+    return &ops;
+}
+
+void TurnOffPreBattleText::PlaySwooshSound() {
+    if (theLM->soundOffSettingsYes == 0 && theLM->preBattleSwooshSound != nullptr) theLM->preBattleSwooshSound->Play();
+}
+
+void TurnOffPreBattleText::TurnOffJibunGO() { gameObject().SetActive(false); }
+
+}  // namespace pt
