@@ -1,5 +1,6 @@
 #include "scene/WeaponPool.h"
 
+#include "battle/enemy/InvokeTurnOffJibun.h"
 #include "battle/player/PlayahController.h"
 #include "battle/player/WeaponManager.h"
 #include "platform/SpriteRenderer.h"
@@ -77,6 +78,9 @@ void BuildWeaponPool(World& world, SceneRefs& refs) {
     ParticleSystem& sparks = Sparks(world, nullptr, "metalHitSparks", 12, 3.0f);
     sparks.gameObject().SetParent(&sparksRoot);
     ParticleSystem& childSparks = Sparks(world, &sparksRoot, "metalHitSparksChild", 24, 5.0f);
+    // Shown at each shield strike, gone 1.5 s after the latest.
+    sparksRoot.Add<InvokeTurnOffJibun>();
+    sparksRoot.SetActive(false);
 
     GameObject& pool = world.Create("WeaponPool");
     for (int k = 0; k < PlayahController::kPoolSize; ++k) {

@@ -15,7 +15,11 @@ const OperationTable* InvokeTurnOffJibun4::Ops() const {
     return &ops;
 }
 
-void InvokeTurnOffJibun4::OnEnable() { Invoke("TurnOffJibunGO", kShownFor); }
+void InvokeTurnOffJibun4::OnEnable() {
+    // Shown again before the last wait ran out: the wait starts afresh.
+    CancelInvoke();
+    Invoke("TurnOffJibunGO", kShownFor);
+}
 
 void InvokeTurnOffJibun4::TurnOffJibunGO() { gameObject().SetActive(false); }
 

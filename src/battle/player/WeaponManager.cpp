@@ -40,7 +40,13 @@ void WeaponManager::OnTriggerEnter2D(GameObject& other) {
     }
     if (other.layer != kShieldLayer) return;
     jibunPos = jibunXform->localPosition;
-    if (metalHitSparksMastahPSXform != nullptr) metalHitSparksMastahPSXform->localPosition = jibunPos;
+    if (metalHitSparksMastahPSXform != nullptr) {
+        // The sparks hide themselves a while after the latest strike: show them afresh.
+        GameObject& sparksObject = metalHitSparksMastahPSXform->gameObject();
+        sparksObject.SetActive(false);
+        sparksObject.SetActive(true);
+        metalHitSparksMastahPSXform->localPosition = jibunPos;
+    }
     if (metalHitSparksMastahPS != nullptr) metalHitSparksMastahPS->Emit(kSparks);
     if (metalHitSparksChildPS != nullptr) metalHitSparksChildPS->Emit(kChildSparks);
     thePlayah->ShieldPiecePos = jibunPos;
