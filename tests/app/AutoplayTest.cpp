@@ -3,7 +3,6 @@
 // questions, spends its coins on attack speed while they cover the price, and a battle
 // that outlasts the frame limit stops the run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "app/AutoplayRunner.h"
 #include "platform/TempFolder.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "support/RunGame.h"
 #include "support/TestGame.h"
 
 namespace pt {
@@ -29,16 +29,8 @@ struct Printed {
 };
 
 Printed Autoplay(const TempFolder& folder, const std::string& args) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" PT_GAME_EXE "' --headless " + args +
-                                " --data-dir '" + (folder / "data").string() + "' > '" + (folder / "stdout").string() +
-                                "' 2> /dev/null";
-    const int status = std::system(command.c_str());
-    Printed r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = folder.Read("stdout");
-    std::istringstream in(r.out);
-    for (std::string line; std::getline(in, line);) r.lines.push_back(line);
-    return r;
+    const test::GameRun run = test::RunGame(folder, "--headless " + args + " --data-dir '" + (folder / "data").string() + "'");
+    return {run.exitCode, run.Lines(), run.out};
 }
 
 // "battle 1: stage 0 won, coins 1000, throws 7, frames 412", read back; nullopt for any

@@ -1,17 +1,15 @@
 // A whole battle and a boost bought in the menus, driven by an automation script piped
 // into the planet-toss executable, the way a tool outside the game would drive it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/TempFolder.h"
+#include "support/RunGame.h"
 
 namespace pt {
 namespace {
@@ -22,15 +20,11 @@ using nlohmann::json;
 std::vector<json> RunScript(const TempFolder& folder, const std::vector<json>& script, int& exitCode) {
     std::string input;
     for (const json& request : script) input += request.dump() + "\n";
-    folder.Write("stdin", input);
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" PT_GAME_EXE "' --automation --seed 7 --data-dir '" +
-                                (folder / "data").string() + "' < '" + (folder / "stdin").string() + "' > '" +
-                                (folder / "stdout").string() + "' 2> /dev/null";
-    const int status = std::system(command.c_str());
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const test::GameRun run =
+        test::RunGame(folder, "--automation --seed 7 --data-dir '" + (folder / "data").string() + "'", input);
+    exitCode = run.exitCode;
     std::vector<json> replies;
-    std::istringstream out(folder.Read("stdout"));
-    for (std::string line; std::getline(out, line);) replies.push_back(json::parse(line));
+    for (const std::string& line : run.Lines()) replies.push_back(json::parse(line));
     return replies;
 }
 

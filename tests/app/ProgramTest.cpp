@@ -2,9 +2,7 @@
 // display at all, a headless run and an automation script through a pipe, each with its
 // save and preferences in a fresh folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,31 +11,15 @@
 
 #include "platform/TempFolder.h"
 #include "render/RgbaImage.h"
+#include "support/RunGame.h"
 
 namespace pt {
 namespace {
 
 using nlohmann::json;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the game with `args` (shell words), `input` on its standard input and no display.
-Outcome RunGame(const TempFolder& folder, const std::string& args, const std::string& input = "") {
-    folder.Write("stdin", input);
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" PT_GAME_EXE "' " + args + " < '" +
-                                (folder / "stdin").string() + "' > '" + (folder / "stdout").string() + "' 2> '" +
-                                (folder / "stderr").string() + "'";
-    const int status = std::system(command.c_str());
-    Outcome o;
-    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.out = folder.Read("stdout");
-    o.err = folder.Read("stderr");
-    return o;
-}
+using Outcome = test::GameRun;
+using test::RunGame;
 
 std::vector<json> JsonLines(const std::string& text) {
     std::vector<json> lines;
