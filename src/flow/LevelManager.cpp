@@ -57,6 +57,22 @@ const OperationTable* LevelManager::Ops() const {
         {"UserChoseToWatchRewardAd", &LevelManager::UserChoseToWatchRewardAd},
         {"TappedZeploCarOpenMenu", &LevelManager::TappedZeploCarOpenMenu},
         {"NoThankYouZeploMenu", &LevelManager::NoThankYouZeploMenu},
+        {"OpenMainSettingsMenu", &LevelManager::OpenMainSettingsMenu},
+        {"CloseMainSettingsMenu", &LevelManager::CloseMainSettingsMenu},
+        {"ChangeSoundSettings", &LevelManager::ChangeSoundSettings},
+        {"ChangeMusicSettings", &LevelManager::ChangeMusicSettings},
+        {"ChangeVibrationSettings", &LevelManager::ChangeVibrationSettings},
+        {"OpenAdmobPrivacySettingsMenu", &LevelManager::OpenAdmobPrivacySettingsMenu},
+        {"AdmobPrivacyPolicy", &LevelManager::AdmobPrivacyPolicy},
+        {"ChangeToYesAdmob", &LevelManager::ChangeToYesAdmob},
+        {"ChangeToNoAdmob", &LevelManager::ChangeToNoAdmob},
+        {"OpenAnalyticsSettingsMenu", &LevelManager::OpenAnalyticsSettingsMenu},
+        {"AnalyticsPrivacyPolicy", &LevelManager::AnalyticsPrivacyPolicy},
+        {"ChangeToYesAnalytics", &LevelManager::ChangeToYesAnalytics},
+        {"ChangeToNoAnalytics", &LevelManager::ChangeToNoAnalytics},
+        {"OpenJibunPrivacyPolicy", &LevelManager::OpenJibunPrivacyPolicy},
+        {"RateUsYes", &LevelManager::RateUsYes},
+        {"RateUsNo", &LevelManager::RateUsNo},
     };
     return &ops;
 }
@@ -108,6 +124,13 @@ void LevelManager::Reflect(FieldVisitor& v) {
     v.Object("TapHereToPlayCanvasGO", TapHereToPlayCanvasGO);
     v.Object("AmmoCanvasGO", AmmoCanvasGO);
     v.Object("SettingsCanvasGO", SettingsCanvasGO);
+    v.Object("SettingsMenuGO", SettingsMenuGO);
+    v.Ref("soundSettingText", soundSettingText);
+    v.Ref("musicSettingText", musicSettingText);
+    v.Ref("vibrationSettingText", vibrationSettingText);
+    v.Object("AdmobPrivacySettingsBase", AdmobPrivacySettingsBase);
+    v.Object("AnalyticsSettingsBase", AnalyticsSettingsBase);
+    v.Object("RateUsGO", RateUsGO);
     v.Object("thePlayahLegGO", thePlayahLegGO);
     v.Object("thePlayahLeg1GO", thePlayahLeg1GO);
     v.Object("thePlayahBodyGO", thePlayahBodyGO);
@@ -184,8 +207,12 @@ void LevelManager::UpdateGemText() {
     if (GemCountText != nullptr) GemCountText->text = shown.text;
 }
 
-void LevelManager::ClickFeedback() {
+void LevelManager::PlayClickIfSoundOn() {
     if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
+}
+
+void LevelManager::ClickFeedback() {
+    PlayClickIfSoundOn();
     if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
 }
 

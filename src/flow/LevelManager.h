@@ -84,6 +84,26 @@ public:
     // requested first.
     bool RewardedVideoReady();
 
+    // The settings menu, opened from the battle overlay: sound, music and vibration
+    // toggles, the two consent panels and the privacy pages (LevelManagerSettings.cpp).
+    void OpenMainSettingsMenu();
+    void CloseMainSettingsMenu();
+    void ChangeSoundSettings();
+    void ChangeMusicSettings();
+    void ChangeVibrationSettings();
+    void OpenAdmobPrivacySettingsMenu();
+    void AdmobPrivacyPolicy();
+    void ChangeToYesAdmob();
+    void ChangeToNoAdmob();
+    void OpenAnalyticsSettingsMenu();
+    void AnalyticsPrivacyPolicy();
+    void ChangeToYesAnalytics();
+    void ChangeToNoAnalytics();
+    void OpenJibunPrivacyPolicy();
+    // The rate prompt: yes opens the game's store page; both close it.
+    void RateUsYes();
+    void RateUsNo();
+
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
 
@@ -176,6 +196,15 @@ public:
     std::vector<AudioSource*> sharedSounds;
     std::vector<GameObject*> sharedSoundObjects;
 
+    // The settings menu, its three toggle labels, its two consent panels; the rate prompt.
+    GameObject* SettingsMenuGO = nullptr;
+    Text* soundSettingText = nullptr;
+    Text* musicSettingText = nullptr;
+    Text* vibrationSettingText = nullptr;
+    GameObject* AdmobPrivacySettingsBase = nullptr;
+    GameObject* AnalyticsSettingsBase = nullptr;
+    GameObject* RateUsGO = nullptr;
+
     // --- state read by other components ---
     int32_t soundOffSettingsYes = 0;
     int32_t vibrationReverseYes = 0;
@@ -220,6 +249,8 @@ private:
     // Before a battle: now and then the car flies by with a reward for a rewarded video.
     void OfferZeploCar();
     void EnableSharedSounds(bool on);
+    void PlayClickIfSoundOn();
+    void AnswerAdConsentInSettings(int32_t privacyMode);
     AdRequest BuildRequest() const;
     std::unique_ptr<SaveStore> ownedSave_;
 };

@@ -50,7 +50,8 @@ void SplashScreen::Reflect(FieldVisitor& v) {
 void SplashScreen::Awake() {
     regionString = device->RegionCode().value_or("");
     if (!IsConsentRegion(regionString)) {
-        prefs->SetInt(kGDPRPrivacyMode, 0);
+        // Personalised ads unless the player refused them in the settings: that choice stays.
+        if (!prefs->HasKey(kGDPRPrivacyMode)) prefs->SetInt(kGDPRPrivacyMode, 0);
         prefs->SetInt(kShownGDPRPrivacyMode, 1);
         prefs->SetInt(kGFPRFinished, 1);
         jibunAnim->SetEnabled(true);

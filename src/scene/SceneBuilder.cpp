@@ -16,6 +16,7 @@
 #include "scene/MenuScene.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
+#include "scene/SettingsScene.h"
 #include "scene/SharedSounds.h"
 #include "scene/SplashScene.h"
 #include "scene/EnemyScene.h"
@@ -65,6 +66,7 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildBattleBackdrop(world, *refs);
     BuildBattleActors(world, context, *refs);
     BuildMenuScene(world, context, *refs);
+    BuildSettingsScene(world, *refs);
     // The battle reads the boosts bought in the bottom menu when it starts.
     player.bottomMenuManager = refs->bottomMenu;
     BuildWeaponPool(world, *refs);

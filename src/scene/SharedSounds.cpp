@@ -25,7 +25,7 @@ constexpr SoundRow kSounds[] = {
         {&LevelManager::resetGemSuccessSound, "resetGemSuccess", true},
         {&LevelManager::bottomMenuSkillMaxxedSound, "bottomMenuSkillMaxxed", true},
         {&LevelManager::additionalCoinAmtFreeGiftSound, "additionalCoinAmtFreeGift", true},
-        {&LevelManager::coinPurchaseSuccessSound, "coinPurchaseSuccess", true},
+        {&LevelManager::coinPurchaseSuccessSound, "coinPurchaseSuccess", false},
         {&LevelManager::freeGiftMenuSwooshSound, "freeGiftMenuSwoosh", true},
         {&LevelManager::postBattleMenuSwooshSound, "postBattleMenuSwoosh", true},
         {&LevelManager::topMenuSwooshSound, "topMenuSwoosh", true},

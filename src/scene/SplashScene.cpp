@@ -14,6 +14,7 @@
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuild.h"
+#include "scene/UiBuildPanels.h"
 
 namespace pt {
 
@@ -22,44 +23,6 @@ namespace {
 constexpr int kSplashSortOrder = 100;
 constexpr Color kPanelText = Rgb(0xE8ECFF);
 constexpr Color kVeil = Rgb(0x050716, 0.3f);
-constexpr Color kTitleTop = Rgb(0xFFF3A0);
-constexpr Color kTitleBottom = Rgb(0xFF9D2E);
-
-Text& Title(World& world, GameObject& parent, const char* name, Vec2 pos, const char* text, float size) {
-    Text& t = ui::MakeText(world, parent, name, RectTransform::At(pos, {960, size * 1.4f}), text, size);
-    t.gradient = true;
-    t.gradientTop = kTitleTop;
-    t.gradientBottom = kTitleBottom;
-    t.outline = 5.0f;
-    return t;
-}
-
-Text& Body(World& world, GameObject& parent, Vec2 pos, const char* text) {
-    Text& t = ui::MakeText(world, parent, "Body", RectTransform::At(pos, {820, 300}), text, 40.0f, kPanelText);
-    t.bold = false;
-    return t;
-}
-
-// A consent panel: a dimmed screen, a card, a title, a text, two answers and a privacy link.
-GameObject& ConsentPanel(World& world, GameObject& canvas, SplashScreen& splash, const char* name, const char* title,
-                         const char* body, const char* yes, const char* yesOp, const char* no, const char* noOp,
-                         const char* policyOp) {
-    GameObject& panel = ui::MakeGroup(world, canvas, name, RectTransform::Fill());
-    Image& dim = ui::MakeImage(world, panel, "Dim", RectTransform::Fill(), "", Rgb(0x050716, 0.92f));
-    dim.raycastTarget = true;  // nothing behind the panel can be pressed
-    Image& card = ui::MakeImage(world, panel, "Card", RectTransform::At({0, 0}, {940, 1100}), "ui_panel");
-    GameObject& c = card.gameObject();
-    Title(world, c, "Title", {0, 400}, title, 84.0f);
-    Body(world, c, {0, 130}, body);
-    ui::MakeButton(world, c, "YesButton", RectTransform::At({0, -170}, {700, 150}), "ui_button_green", yes, 52.0f, &splash,
-                   yesOp);
-    ui::MakeButton(world, c, "NoButton", RectTransform::At({0, -350}, {700, 130}), "ui_button_blue", no, 46.0f, &splash, noOp);
-    Button& policy = ui::MakeButton(world, c, "PrivacyPolicyButton", RectTransform::At({0, -480}, {600, 70}), "",
-                                    "PRIVACY POLICY", 36.0f, &splash, policyOp);
-    policy.gameObject().Get<Image>()->color = Rgb(0x000000, 0.0f);
-    panel.SetActive(false);
-    return panel;
-}
 }  // namespace
 
 void BuildSplashScene(World& world, const SceneContext& context, SceneRefs& refs) {
@@ -78,7 +41,7 @@ void BuildSplashScene(World& world, const SceneContext& context, SceneRefs& refs
 
     GameObject& logo = ui::MakeGroup(world, root, "Logo", RectTransform::At({0, 300}, {700, 700}));
     ui::MakeImage(world, logo, "Emblem", RectTransform::Fill(), "logo_emblem");
-    Title(world, logo, "Name", {0, -330}, "PLANET TOSS", 120.0f);
+    ui::MakeTitle(world, logo, "Name", RectTransform::At({0, -330}, {960, 168}), "PLANET TOSS", 120.0f);
     splash.preparingBattleText =
         &ui::MakeText(world, root, "PreparingBattle", RectTransform::At({0, -640}, {900, 80}), "PREPARING BATTLE...", 44.0f,
                       kPanelText);
@@ -94,15 +57,19 @@ void BuildSplashScene(World& world, const SceneContext& context, SceneRefs& refs
     anim.SetEnabled(false);  // plays once the consent steps are done
     splash.jibunAnim = &anim;
 
-    splash.GDPRAdmobGO = &ConsentPanel(
-        world, root, splash, "GDPRAdmobGO", "YOUR PRIVACY",
-        "Planet Toss is free thanks to ads. May our ad partner use data from this device to show you ads that suit you? "
-        "You can change this any time in the settings.",
-        "YES, RELEVANT ADS", "YesAdmobButt", "NO, GENERIC ADS", "NoAdmobButt", "AdmobPrivacyPolicy");
-    splash.AnalyticsEUGO = &ConsentPanel(
-        world, root, splash, "AnalyticsEUGO", "HELP US IMPROVE",
-        "May we collect anonymous statistics about how the game is played, to balance stages and fix problems?",
-        "YES, I'M IN", "YesAnalytics", "NO, OPT ME OUT", "NoAnalytics", "AnalyticsPrivacyPolicy");
+    splash.GDPRAdmobGO = &ui::MakeConsentPanel(
+            world, root,
+            {"GDPRAdmobGO", "YOUR PRIVACY",
+             "Planet Toss is free thanks to ads. May our ad partner use data from this device to show you ads that suit "
+             "you? You can change this any time in the settings.",
+             "YES, RELEVANT ADS", "YesAdmobButt", "NO, GENERIC ADS", "NoAdmobButt", "AdmobPrivacyPolicy"},
+            &splash);
+    splash.AnalyticsEUGO = &ui::MakeConsentPanel(
+            world, root,
+            {"AnalyticsEUGO", "HELP US IMPROVE",
+             "May we collect anonymous statistics about how the game is played, to balance stages and fix problems?",
+             "YES, I'M IN", "YesAnalytics", "NO, OPT ME OUT", "NoAnalytics", "AnalyticsPrivacyPolicy"},
+            &splash);
 }
 
 }  // namespace pt

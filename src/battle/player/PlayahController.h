@@ -19,6 +19,7 @@
 #include "battle/player/BattleJobs.h"
 #include "platform/Component.h"
 #include "platform/JobSystem.h"
+#include "state/BossStage.h"
 #include "state/Int128.h"
 
 namespace pt {
@@ -89,7 +90,7 @@ public:
     // the coin multiplier skill's tenths per level, doubled by the Zeplo car's reward.
     static int32_t CoinsPerPickUp(int32_t stage, int32_t coinMultLevel, bool zeploDoubled);
 
-    bool IsBossStage() const { return GetCurrentTempoInt != 0 && GetCurrentTempoInt % 10 == 0; }
+    bool IsBossStage() const { return IsBossStageNumber(GetCurrentTempoInt); }
     // Shows the fight music of the stage (boss or normal) and hides the others.
     void PlayFightMusic();
 

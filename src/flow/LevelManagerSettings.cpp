@@ -1,0 +1,129 @@
+// The flow manager's settings menu (sound, music, vibration), its two consent panels and
+// privacy pages, and the rate prompt. Every setting reaches the preferences at once.
+#include "battle/enemy/Lvl1EnemyManager.h"
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/PrefsStore.h"
+#include "platform/ui/Text.h"
+#include "state/BossStage.h"
+#include "state/SaveKeys.h"
+
+namespace pt {
+
+namespace {
+// Settings flags: 1 is off.
+constexpr int32_t kOn = 0;
+constexpr int32_t kOff = 1;
+// Ad consent: personalised or not.
+constexpr int32_t kPersonalisedAds = 0;
+constexpr int32_t kNonPersonalisedAds = 1;
+
+void Show(GameObject* object, bool on) {
+    if (object != nullptr) object->SetActive(on);
+}
+void SetLabel(Text* label, const char* text) {
+    if (label != nullptr) label->text = text;
+}
+bool Present(PrefsStore& prefs, std::string_view key, int32_t value) {
+    return prefs.HasKey(key) && prefs.GetInt(key) == value;
+}
+}  // namespace
+
+void LevelManager::OpenMainSettingsMenu() {
+    if (prefs->HasKey(kSoundOffSettingsYes)) soundOffSettingsYes = prefs->GetInt(kSoundOffSettingsYes);
+    SetLabel(soundSettingText, soundOffSettingsYes == kOff ? "SOUND : OFF" : "SOUND : ON");
+    if (prefs->HasKey(kMusicOffSettingsYes)) thePlayah->musicOffSettingsYes = prefs->GetInt(kMusicOffSettingsYes);
+    SetLabel(musicSettingText, thePlayah->musicOffSettingsYes == kOff ? "MUSIC : OFF" : "MUSIC : ON");
+    // The vibration label keeps what it shows until the setting is toggled.
+    Show(SettingsMenuGO, true);
+}
+
+void LevelManager::CloseMainSettingsMenu() { Show(SettingsMenuGO, false); }
+
+void LevelManager::ChangeSoundSettings() {
+    if (Present(*prefs, kSoundOffSettingsYes, kOff)) {
+        EnableSharedSounds(true);
+        soundOffSettingsYes = kOn;
+        prefs->SetInt(kSoundOffSettingsYes, kOn);
+        // The click is the first sound heard again; switching off stays silent.
+        PlayClickIfSoundOn();
+        SetLabel(soundSettingText, "SOUND : ON");
+    } else {
+        EnableSharedSounds(false);
+        soundOffSettingsYes = kOff;
+        prefs->SetInt(kSoundOffSettingsYes, kOff);
+        SetLabel(soundSettingText, "SOUND : OFF");
+    }
+}
+
+void LevelManager::ChangeMusicSettings() {
+    PlayClickIfSoundOn();
+    PlayahController& player = *thePlayah;
+    if (prefs->HasKey(kMusicOffSettingsYes) && prefs->GetInt(kMusicOffSettingsYes) != kOn) {
+        player.musicOffSettingsYes = kOn;
+        prefs->SetInt(kMusicOffSettingsYes, kOn);
+        SetLabel(musicSettingText, "MUSIC : ON");
+        // The settings are only reachable in battle: the battle's music comes back.
+        const bool boss = IsBossStageNumber(currentLvlInt);
+        Show(player.BossFightBGMGO, boss);
+        Show(player.NormalFightBGMGO, !boss);
+        Show(player.MenuBGMGO, false);
+    } else {
+        player.musicOffSettingsYes = kOff;
+        prefs->SetInt(kMusicOffSettingsYes, kOff);
+        for (GameObject* music : {player.NormalFightBGMGO, player.BossFightBGMGO, player.MenuBGMGO}) Show(music, false);
+        SetLabel(musicSettingText, "MUSIC : OFF");
+    }
+}
+
+void LevelManager::ChangeVibrationSettings() {
+    PlayClickIfSoundOn();
+    vibrationReverseYes = prefs->GetInt(kVibrationOn, kOn);
+    // The enemy keeps its own copy of the flag, taken at each stage's set-up.
+    const int32_t next = vibrationReverseYes == kOn ? kOff : kOn;
+    lvl1EnemyManager->jibunReverseVibrationYes = next;
+    vibrationReverseYes = next;
+    prefs->SetInt(kVibrationOn, next);
+    SetLabel(vibrationSettingText, next == kOff ? "VIBRATION : OFF" : "VIBRATION : ON");
+}
+
+void LevelManager::OpenAdmobPrivacySettingsMenu() { Show(AdmobPrivacySettingsBase, true); }
+
+void LevelManager::AdmobPrivacyPolicy() { device->OpenUrl(settings.adNetworkPrivacyUrl); }
+
+void LevelManager::AnswerAdConsentInSettings(int32_t privacyMode) {
+    GDPRPrivacyModeInt = privacyMode;
+    prefs->SetInt(kGDPRPrivacyMode, privacyMode);
+    prefs->SetInt(kGFPRFinished, 1);
+    // Every ad is made again with requests that carry the new choice.
+    beginAdLoading();
+    Show(AdmobPrivacySettingsBase, false);
+}
+
+void LevelManager::ChangeToYesAdmob() { AnswerAdConsentInSettings(kPersonalisedAds); }
+void LevelManager::ChangeToNoAdmob() { AnswerAdConsentInSettings(kNonPersonalisedAds); }
+
+void LevelManager::OpenAnalyticsSettingsMenu() { Show(AnalyticsSettingsBase, true); }
+
+void LevelManager::AnalyticsPrivacyPolicy() { device->OpenUrl(settings.analyticsPrivacyUrl); }
+
+void LevelManager::ChangeToYesAnalytics() { Show(AnalyticsSettingsBase, false); }
+
+void LevelManager::ChangeToNoAnalytics() {
+    Device* d = device;
+    device->RequestAnalyticsOptOutUrl([d](std::string url) { d->OpenUrl(std::move(url)); }, [] {});
+    Show(AnalyticsSettingsBase, false);
+}
+
+void LevelManager::OpenJibunPrivacyPolicy() { device->OpenUrl(settings.gamePrivacyUrl); }
+
+void LevelManager::RateUsYes() {
+    device->OpenUrl(settings.storePageUrl);
+    Show(RateUsGO, false);
+}
+
+void LevelManager::RateUsNo() { Show(RateUsGO, false); }
+
+}  // namespace pt
