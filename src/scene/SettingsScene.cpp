@@ -93,7 +93,7 @@ void BuildRateUs(World& world, LevelManager& lm) {
     GameObject& canvas = ui::MakeCanvas(world, "RateUsCanvas", kRateUsOrder);
     const ui::ModalPanel prompt = ui::MakeModalPanel(world, canvas, "RateUs", {900, 980}, kMenuDim);
     GameObject& c = *prompt.card;
-    ui::MakeTitle(world, c, "Title", RectTransform::At({0, 350}, {860, 130}), "ENJOYING THE GAME?", 80.0f);
+    ui::MakeTitle(world, c, "Title", RectTransform::At({0, 350}, {860, 130}), "ENJOYING IT?", 84.0f);
     constexpr int kStars = 5;
     constexpr float kStarStep = 140.0f;
     for (int i = 0; i < kStars; ++i) {
