@@ -26,9 +26,6 @@ void Show(GameObject* object, bool on) {
 void SetLabel(Text* label, const char* text) {
     if (label != nullptr) label->text = text;
 }
-bool Present(PrefsStore& prefs, std::string_view key, int32_t value) {
-    return prefs.HasKey(key) && prefs.GetInt(key) == value;
-}
 }  // namespace
 
 void LevelManager::OpenMainSettingsMenu() {
@@ -43,7 +40,7 @@ void LevelManager::OpenMainSettingsMenu() {
 void LevelManager::CloseMainSettingsMenu() { Show(SettingsMenuGO, false); }
 
 void LevelManager::ChangeSoundSettings() {
-    if (Present(*prefs, kSoundOffSettingsYes, kOff)) {
+    if (prefs->HasKey(kSoundOffSettingsYes) && prefs->GetInt(kSoundOffSettingsYes) == kOff) {
         EnableSharedSounds(true);
         soundOffSettingsYes = kOn;
         prefs->SetInt(kSoundOffSettingsYes, kOn);
