@@ -50,7 +50,8 @@ void SplashScreen::Reflect(FieldVisitor& v) {
 void SplashScreen::Awake() {
     regionString = device->RegionCode().value_or("");
     if (!IsConsentRegion(regionString)) {
-        // Personalised ads unless the player refused them in the settings: that choice stays.
+        // Personalised ads, unless the player has answered already (in the settings): that
+        // answer stays.
         if (!prefs->HasKey(kGDPRPrivacyMode)) prefs->SetInt(kGDPRPrivacyMode, 0);
         prefs->SetInt(kShownGDPRPrivacyMode, 1);
         prefs->SetInt(kGFPRFinished, 1);
