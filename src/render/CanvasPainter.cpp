@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -19,11 +21,26 @@
 namespace pt {
 
 namespace {
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kSnap = 1e-6f;
 constexpr float kTwoPi = 6.28318530717959f;
 
 Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// How a turn looks from the front: the turned x and y axes seen flat on the canvas (a
+// turn about z turns; one about y or x squashes by its cosine and mirrors past 90
+// degrees). Entries a rounding away from 0 or 1 are snapped, so upright stays upright.
+glm::mat2 FlatTurn(const Quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    glm::mat2 flat(m[0][0], m[0][1], m[1][0], m[1][1]);
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 2; ++r) {
+            float& v = flat[c][r];
+            if (std::abs(v) < kSnap) v = 0.0f;
+            if (std::abs(std::abs(v) - 1.0f) < kSnap) v = v < 0.0f ? -1.0f : 1.0f;
+        }
+    return flat;
+}
 
 bool IsRootCanvas(const GameObject& o) {
     const Canvas* c = o.Get<Canvas>();
@@ -61,20 +78,17 @@ void CanvasPainter::DrawNode(const GameObject& object) {
 CanvasPainter::Placement CanvasPainter::Place(const GameObject& object) {
     Placement p;
     p.rect = ui::RectOf(object);
-    const RectTransform* rt = object.rect();
-    p.pivot = p.rect.min + p.rect.size() * (rt != nullptr ? rt->pivot : Vec2(0.5f));
     // The scale and turn the layout gives the element: its own and those of its parents
-    // up to the root canvas (whose own transform the layout ignores).
-    float degrees = 0.0f;
+    // up to the root canvas (whose own transform the layout ignores), innermost first.
     for (const GameObject* o = &object; o != nullptr && !IsRootCanvas(*o); o = o->parent()) {
         p.scale *= Vec2(o->transform.localScale.x, o->transform.localScale.y);
-        degrees += o->transform.localEulerAngles().z;
-    }
-    p.cosA = std::cos(degrees * kDegreesToRadians);
-    p.sinA = std::sin(degrees * kDegreesToRadians);
-    if (std::abs(p.sinA) < 1e-6f) {
-        p.sinA = 0.0f;
-        p.cosA = p.cosA < 0.0f ? -1.0f : 1.0f;
+        const glm::mat2 turn = FlatTurn(o->transform.localRotation);
+        if (turn == glm::mat2(1.0f)) continue;
+        const Rect box = o == &object ? p.rect : ui::RectOf(*o);
+        const RectTransform* rt = o->rect();
+        const Vec2 pivot = box.min + box.size() * (rt != nullptr ? rt->pivot : Vec2(0.5f));
+        p.turn = turn * p.turn;
+        p.shift = pivot + turn * (p.shift - pivot);
     }
     return p;
 }
@@ -82,13 +96,11 @@ CanvasPainter::Placement CanvasPainter::Place(const GameObject& object) {
 CanvasPainter::Placement CanvasPainter::Unturned(const Rect& box) {
     Placement p;
     p.rect = box;
-    p.pivot = box.center();
     return p;
 }
 
 Vec2 CanvasPainter::ToPixel(const Placement& p, Vec2 canvas) const {
-    const Vec2 d = canvas - p.pivot;
-    return letterbox_.CanvasToPixel(p.pivot + Vec2(p.cosA * d.x - p.sinA * d.y, p.sinA * d.x + p.cosA * d.y));
+    return letterbox_.CanvasToPixel(p.turn * canvas + p.shift);
 }
 
 Vec2 CanvasPainter::UvToPixel(const Placement& p, Vec2 uv) const {

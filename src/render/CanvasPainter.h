@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/mat2x2.hpp>
+
 #include "platform/Math.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRecipe.h"
@@ -40,13 +42,15 @@ public:
     static constexpr float kPressedShade = 0.78f;
 
 private:
-    // An element's rectangle, turned about its pivot by its own and its parents' rotation.
+    // An element's rectangle, and where its own and its parents' turns put it: each
+    // turns its children with it about its pivot, and a turn about y or x is seen as a
+    // flat card turning (squashed, and mirrored past a quarter turn).
     struct Placement {
         Rect rect;
-        Vec2 pivot{0.0f};
         Vec2 scale{1.0f};
-        float cosA = 1.0f, sinA = 0.0f;
-        bool turned() const { return sinA != 0.0f || cosA != 1.0f; }
+        glm::mat2 turn{1.0f};  // canvas point p -> turn * p + shift
+        Vec2 shift{0.0f};
+        bool turned() const { return turn != glm::mat2(1.0f); }
     };
     static Placement Place(const GameObject& object);
     static Placement Unturned(const Rect& box);

@@ -229,13 +229,19 @@ TEST(RendererTest, DrawsInSortingAndHierarchyOrderAndSkipsWhatIsHidden) {
     }
 }
 
-TEST(RendererTest, SpritesTurnAndMirrorAboutTheirPivot) {
-    constexpr Color kWhiteish = Rgb(0xFFFFFF);
-    // Quadrants (y up): top-left red, top-right blue, bottom-left green, bottom-right white.
+constexpr Color kWhiteish = Rgb(0xFFFFFF);
+
+// Quadrants (y up): top-left red, top-right blue, bottom-left green, bottom-right white.
+SpriteLibrary QuadrantSprites() {
     SpriteLibrary library;
     library.Add({.name = "quadrants", .width = 32, .height = 32, .worldSize = {2, 2},
                  .shapes = {RoundedRect({0, 16}, {16, 32}, 0, kRed), RoundedRect({16, 16}, {32, 32}, 0, kBlue),
                             RoundedRect({0, 0}, {16, 16}, 0, kGreen), RoundedRect({16, 0}, {32, 16}, 0, kWhiteish)}});
+    return library;
+}
+
+TEST(RendererTest, SpritesTurnAndMirrorAboutTheirPivot) {
+    const SpriteLibrary library = QuadrantSprites();
     struct Case {
         const char* name;
         bool flipX, flipY;
@@ -262,6 +268,44 @@ TEST(RendererTest, SpritesTurnAndMirrorAboutTheirPivot) {
         EXPECT_TRUE(Near(frame.At(90 + 16, 160 - 16), c.topRight)) << c.name;
         EXPECT_TRUE(Near(frame.At(90 - 16, 160 + 16), c.bottomLeft)) << c.name;
         EXPECT_TRUE(Near(frame.At(90 + 16, 160 + 16), c.bottomRight)) << c.name;
+    }
+}
+
+// A UI image turned about y or x looks like a flat card turning: squashed by the cosine,
+// mirrored past a quarter turn; a turned parent carries its children round its pivot.
+TEST(RendererTest, ImagesTurnLikeFlatCardsAndCarryTheirChildren) {
+    struct Case {
+        const char* name;
+        Vec3 parentTurn, ownTurn;  // degrees
+        Vec2 seenAt;               // where the image's middle is seen
+        float halfWidth;           // how wide it is seen, halved (canvas units)
+        Color topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"upright", {0, 0, 0}, {0, 0, 0}, {300, 0}, 150, kRed, kBlue, kGreen, kWhiteish},
+        {"half turned about y: half as wide", {0, 0, 0}, {0, 60, 0}, {300, 0}, 75, kRed, kBlue, kGreen, kWhiteish},
+        {"turned round about y: mirrored", {0, 0, 0}, {0, 180, 0}, {300, 0}, 150, kBlue, kRed, kWhiteish, kGreen},
+        {"turned over about x: upside down", {0, 0, 0}, {180, 0, 0}, {300, 0}, 150, kGreen, kWhiteish, kRed, kBlue},
+        {"in a parent turned round about y", {0, 180, 0}, {0, 0, 0}, {-300, 0}, 150, kBlue, kRed, kWhiteish, kGreen},
+        {"turned back inside a turned parent", {0, 180, 0}, {0, 180, 0}, {-300, 0}, 150, kRed, kBlue, kGreen, kWhiteish},
+        {"in a parent given a quarter turn", {0, 0, 90}, {0, 0, 0}, {0, 300}, 150, kBlue, kWhiteish, kRed, kGreen},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        f.renderer->SetSprites(QuadrantSprites());
+        GameObject& parent = f.world.Create("Parent", f.canvas);
+        parent.MakeRect(RectTransform::At({0, 0}, {100, 100}));
+        parent.transform.SetLocalEulerAngles(c.parentTurn);
+        Image& card = f.Box(parent, "Card", {300, 0}, {300, 300}, kWhite, "quadrants");
+        card.gameObject().transform.SetLocalEulerAngles(c.ownTurn);
+        const RgbaImage frame = f.Frame();
+        const Vec2 m = c.seenAt;
+        const float q = c.halfWidth * 0.5f;
+        EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, m + Vec2(-q, 75)), c.topLeft)) << c.name;
+        EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, m + Vec2(q, 75)), c.topRight)) << c.name;
+        EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, m + Vec2(-q, -75)), c.bottomLeft)) << c.name;
+        EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, m + Vec2(q, -75)), c.bottomRight)) << c.name;
+        EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, m + Vec2(c.halfWidth + 30, 0)), kSky)) << c.name << ": no wider";
     }
 }
 
