@@ -33,7 +33,11 @@ void BuildCar(World& world, LevelManager& lm) {
                                  0.0f, &lm, "TappedZeploCarOpenMenu");
     car.pressedSprite.clear();
     GameObject& carObject = car.gameObject();
-    GameObject& label = ui::MakeGroup(world, carObject, "Label", RectTransform::At(TurnOffZeploCar::normalDirPos, kLabelSize));
+    // The label turns with the car and back about its own pivot, which sits where its two
+    // positions mirror each other: it hangs under the car's tail either way round.
+    const float labelPivot = 0.5f - (TurnOffZeploCar::flippedDirPos.x - TurnOffZeploCar::normalDirPos.x) / (2.0f * kLabelSize.x);
+    GameObject& label = ui::MakeGroup(world, carObject, "Label",
+                                      RectTransform::Anchored({0.5f, 0.5f}, TurnOffZeploCar::normalDirPos, kLabelSize, {labelPivot, 0.5f}));
     Text& x2 = ui::MakeText(world, label, "x2Text", RectTransform::Fill(), "x2 COINS", 40.0f, Rgb(0xFFE27A));
     Text& noAds = ui::MakeText(world, label, "NoAdsText", RectTransform::Fill(), "NO ADS", 40.0f, Rgb(0xB6FFF2));
     for (Text* t : {&x2, &noAds}) t->outline = 3.0f;
