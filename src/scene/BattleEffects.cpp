@@ -2,6 +2,8 @@
 
 #include "battle/enemy/InvokeTurnOffJibun2.h"
 #include "battle/enemy/TurnOffInProgressText.h"
+#include "battle/enemy/TurnOffJibunGO.h"
+#include "battle/player/BattleJobs.h"
 #include "battle/player/PlayahController.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
@@ -11,6 +13,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scene/SceneClips.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuild.h"
 
@@ -108,6 +111,10 @@ void BuildHitFeedback(World& world, PlayahController& player) {
         r.size = {0.25f, 0.25f};
         r.sortingOrder = kRingOrder;
         ring.transform.localScale = Vec3(0.0f);
+        Animator& fade = ring.Add<Animator>();
+        fade.AddClip(clips::HitRing(EnemyHitRingJobXform::kLargest / EnemyHitRingJobXform::kGrowth));
+        fade.defaultState = "HitRing";
+        ring.Add<TurnOffJibunGO>();
         ring.SetActive(false);
         player.EnemyHitRingsGO[i] = &ring;
         player.EnemyHitRingXforms[i] = &ring.transform;

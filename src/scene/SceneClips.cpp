@@ -39,6 +39,10 @@ AnimationClip Spin(std::string name, float period) {
     return ClipBuilder(std::move(name), period, true).EulerZ("", {{0.0f, 0.0f}, {period, -360.0f}}).Build();
 }
 
+AnimationClip HitRing(float growth) {
+    return ClipBuilder("HitRing", growth).Alpha("", {{0.0f, 1.0f}, {growth, 0.0f}}, Ease::Smooth).Event(growth, "TurnOffJibunGODesu").Build();
+}
+
 AnimationClip Pulse(std::string name, float period, float peakScale) {
     return ClipBuilder(std::move(name), period, true)
         .Scale("", {{0.0f, {1, 1, 1}}, {period * 0.5f, {peakScale, peakScale, 1}}, {period, {1, 1, 1}}}, Ease::Smooth)

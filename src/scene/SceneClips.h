@@ -27,6 +27,9 @@ AnimationClip SlideIn(std::string name, std::string path, Vec2 from, Vec2 to, fl
 // An endless turn about z, one round every `period` seconds.
 AnimationClip Spin(std::string name, float period);
 
+// A hit ring fades while it grows for `growth` seconds, then hides itself.
+AnimationClip HitRing(float growth);
+
 // A gentle endless pulse of the object's scale.
 AnimationClip Pulse(std::string name, float period, float peakScale);
 

@@ -67,6 +67,8 @@ void PlayahController::SpawnEnemyHitStarPieces(Vec3 pos) {
     if (Transform* ring = EnemyHitRingXforms[static_cast<std::size_t>(enemyHitRingINT)]; ring != nullptr) {
         ring->localScale = Vec3(0.0f);
         ring->localPosition = pos;
+        // A ring still fading from an earlier hit grows and fades afresh.
+        ring->gameObject().SetActive(false);
         ring->gameObject().SetActive(true);
     }
     if (StarPiecesPS != nullptr) {

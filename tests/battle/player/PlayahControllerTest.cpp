@@ -13,6 +13,7 @@
 #include "battle/player/CoinManager.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -413,6 +414,49 @@ TEST_P(PlayahControllerTest, EachThrowSwingsTheArmAndEachTurnBurstsTheExhaustSpa
         f.Touch(PointerPhase::Up);
         EXPECT_GT(sparks.particleCount(), 0) << "a tap turns the hero round with a burst of sparks";
     }
+}
+
+// A hit's ring fades while it grows and is gone once grown, so none is left over the
+// enemy, nor on the screens after the battle; a ring taken again while it fades starts
+// afresh.
+TEST_P(PlayahControllerTest, AHitRingFadesAsItGrowsAndIsGoneOnceGrown) {
+    BattleFixture f(GetParam());
+    f.enemy().enemyHealth = Int128(1000000);
+    f.Touch(PointerPhase::Down);
+    f.Touch(PointerPhase::Up);
+    const auto shownRing = [&]() -> GameObject* {
+        for (GameObject* ring : f.player().EnemyHitRingsGO)
+            if (ring->activeSelf()) return ring;
+        return nullptr;
+    };
+    for (int frame = 0; frame < 30 && shownRing() == nullptr; ++frame) f.Step();
+    GameObject* ring = shownRing();
+    ASSERT_NE(ring, nullptr) << "the throw hit";
+    const SpriteRenderer& look = *ring->Get<SpriteRenderer>();
+    float alpha = 1.0f, scale = 0.0f;
+    for (int frame = 0; frame < 120 && ring->activeSelf(); ++frame) {
+        EXPECT_LE(look.color.a, alpha) << "frame " << frame;
+        alpha = look.color.a;
+        scale = ring->transform.localScale.x;
+        f.Step();
+    }
+    EXPECT_FALSE(ring->activeSelf()) << "the grown ring hides itself";
+    EXPECT_LT(alpha, 0.1f) << "after fading out";
+    EXPECT_GT(scale, 6.0f) << "while it grew";
+
+    // Six hits in a row: the sixth takes the oldest of the five rings again, still fading.
+    const Vec3 at = f.enemy().gameObject().transform.localPosition;
+    for (int hit = 0; hit < 5; ++hit) {
+        f.player().SpawnEnemyHitStarPieces(at);
+        f.Step(3);
+    }
+    GameObject& first = *f.player().EnemyHitRingsGO[static_cast<std::size_t>(f.player().enemyHitRingINT + 1) % 5];
+    ASSERT_TRUE(first.activeSelf());
+    ASSERT_LT(first.Get<SpriteRenderer>()->color.a, 0.9f);
+    f.player().SpawnEnemyHitStarPieces(at);
+    f.Step();
+    EXPECT_GT(first.Get<SpriteRenderer>()->color.a, 0.95f) << "shown afresh";
+    EXPECT_LT(first.transform.localScale.x, 1.0f);
 }
 
 TEST_P(PlayahControllerTest, AThrownCopyKeepsTheMirroredLookOfAHeroFacingLeftAllTheWay) {
