@@ -132,14 +132,9 @@ GameObject& BuildStageCompleteTitle(World& world) {
 
 // The first won stage's gift on the post-battle card, its coin burst, and the counter
 // that adds it to the coins on the collect button.
-struct FreeGift {
-    GameObject* panel;
-    GameObject* counter;
-    AddtionalCoinAmtText* count;
-};
-FreeGift BuildFreeGift(World& world, LevelManager& lm, PlayahController& player) {
+AddtionalCoinAmtText& BuildFreeGift(World& world, LevelManager& lm, PlayahController& player) {
     GameObject& postBattle = *lm.PostBattleCanvasGO;
-    const PostBattleCollectLayout& collect = player.postBattleCollect;
+    PostBattleCollectLayout& collect = player.postBattleCollect;
     GameObject& panel = ui::MakeGroup(world, postBattle, "PostBattleFreeGiftCanvas", RectTransform::At({0, 30}, {820, 360}));
     ui::MakeImage(world, panel, "GiftBox", RectTransform::At({-230, 0}, {260, 260}), "gift_box");
     Text& title = ui::MakeText(world, panel, "Title", RectTransform::At({120, 110}, {520, 90}), "FREE GIFT!", 72.0f);
@@ -178,7 +173,10 @@ FreeGift BuildFreeGift(World& world, LevelManager& lm, PlayahController& player)
     gift.PostBattleChildCanvasGO2 = collect.PostBattleChildCanvasGO2;
     gift.additionalCoinAmtTextGO = &counter;
     for (GameObject* o : {&panel, &burst, &counter}) o->SetActive(false);
-    return {&panel, &counter, &count};
+    collect.PostBattleFreeGiftCanvasGO = &panel;
+    collect.PostBattleFreeGiftCoinBurstEffectCanvasGO = &burst;
+    collect.AdditionalAmtTextGO = &counter;
+    return count;
 }
 
 void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& refs) {
@@ -186,7 +184,7 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     PlayahController& player = *refs.player;
     GameObject& title = BuildStageCompleteTitle(world);
     DeathCamShake& death = BuildPraiseBanner(world, context, player, title);
-    const FreeGift gift = BuildFreeGift(world, lm, player);
+    AddtionalCoinAmtText& giftCount = BuildFreeGift(world, lm, player);
 
     // The enemy's dying spray and the final shower are the battle's coin effect
     // (scene/CoinScene), so their coins are picked up like a hit's.
@@ -200,15 +198,13 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     stage.thePlayah = &player;
     stage.levelManagerMastahSO = player.levelManagerMastahSO;
     stage.lvl1EnemyManager = player.lvl1EnemyManager;
-    stage.addtionalCoinAmtText = gift.count;
+    stage.addtionalCoinAmtText = &giftCount;
     stage.NormalFightBGMGO = player.NormalFightBGMGO;
     stage.BossFightBGMGO = player.BossFightBGMGO;
     stage.MenuBGMGO = player.MenuBGMGO;
     stage.AmmoCanvasGO = lm.AmmoCanvasGO;
     stage.SettingsCanvasGO = lm.SettingsCanvasGO;
     stage.PostBattleCanvasGO = lm.PostBattleCanvasGO;
-    stage.PostBattleFreeGiftCanvasGO = gift.panel;
-    stage.AdditionalAmtTextGO = gift.counter;
     stage.PBCongratulationsText = player.postBattleTitleText;
     stage.collect = player.postBattleCollect;
 }

@@ -32,4 +32,8 @@ void PostBattleCollectLayout::ShowChildPanels(bool on) const {
     Show(PostBattleChildCanvasGO2, on);
 }
 
+void PostBattleCollectLayout::HideFreeGift() const {
+    for (GameObject* o : {PostBattleFreeGiftCanvasGO, PostBattleFreeGiftCoinBurstEffectCanvasGO, AdditionalAmtTextGO}) Show(o, false);
+}
+
 }  // namespace pt

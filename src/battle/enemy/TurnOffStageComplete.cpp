@@ -30,8 +30,8 @@ const OperationTable* TurnOffStageComplete::Ops() const {
 }
 
 void TurnOffStageComplete::Reflect(FieldVisitor& v) {
-    v.Object("PostBattleFreeGiftCanvasGO", PostBattleFreeGiftCanvasGO);
-    v.Object("AdditionalAmtTextGO", AdditionalAmtTextGO);
+    v.Object("PostBattleFreeGiftCanvasGO", collect.PostBattleFreeGiftCanvasGO);
+    v.Object("AdditionalAmtTextGO", collect.AdditionalAmtTextGO);
     v.Object("PBX2ButtGO", collect.PBX2ButtGO);
     v.Object("PBGroupNormalButtGO", collect.PBGroupNormalButtGO);
     v.Object("PBSoloNormalButtGO", collect.PBSoloNormalButtGO);
@@ -67,11 +67,11 @@ void TurnOffStageComplete::TurnOffJibunStageCompleteGO() {
 // The first win: a single collect button, and the gift panel in place of the normal one.
 void TurnOffStageComplete::OfferFreeGift(const Int128& coins) {
     collect.ShowSingle(coins);
-    Show(PostBattleFreeGiftCanvasGO, true);
+    Show(collect.PostBattleFreeGiftCanvasGO, true);
     collect.ShowChildPanels(false);
     addtionalCoinAmtText->addingCoinAmt = kFreeGiftCoins;
     theLM->finalCollectedCoinVal = coins + Int128(kFreeGiftCoins);
-    Show(AdditionalAmtTextGO, true);
+    Show(collect.AdditionalAmtTextGO, true);
 }
 
 void TurnOffStageComplete::OfferCollect(const Int128& coins) {
@@ -81,8 +81,7 @@ void TurnOffStageComplete::OfferCollect(const Int128& coins) {
         collect.ShowSingle(coins);
     }
     theLM->finalCollectedCoinVal = coins;
-    Show(AdditionalAmtTextGO, false);
-    Show(PostBattleFreeGiftCanvasGO, false);
+    collect.HideFreeGift();
     collect.ShowChildPanels(true);
 }
 

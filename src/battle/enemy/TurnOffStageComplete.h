@@ -37,8 +37,6 @@ public:
     GameObject* AmmoCanvasGO = nullptr;
     GameObject* SettingsCanvasGO = nullptr;
     GameObject* PostBattleCanvasGO = nullptr;
-    GameObject* PostBattleFreeGiftCanvasGO = nullptr;
-    GameObject* AdditionalAmtTextGO = nullptr;
     Text* PBCongratulationsText = nullptr;
     PostBattleCollectLayout collect;
 

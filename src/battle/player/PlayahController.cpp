@@ -261,6 +261,7 @@ void PlayahController::LostBattleScreen() {
     } else {
         postBattleCollect.ShowSingle(totalCoinCollected);
     }
+    postBattleCollect.HideFreeGift();
     postBattleCollect.ShowChildPanels(!firstStage);
     levelManager->finalCollectedCoinVal = totalCoinCollected;
     levelManager->PostBattleCanvasGO->SetActive(true);

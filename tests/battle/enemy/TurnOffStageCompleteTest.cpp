@@ -42,7 +42,7 @@ TEST(TurnOffStageCompleteTest, TheDoubledOfferShowsBothAmountsInTheUnitOfTheBatt
         EXPECT_EQ(b.x2Text->text, c.doubled);
         EXPECT_EQ(f.lm().finalCollectedCoinVal, Int128(c.coins));
         EXPECT_TRUE(b.PostBattleChildCanvasGO1->activeSelf());
-        EXPECT_FALSE(f.stageComplete().PostBattleFreeGiftCanvasGO->activeSelf());
+        EXPECT_FALSE(f.collect().PostBattleFreeGiftCanvasGO->activeSelf());
     }
 }
 
@@ -56,7 +56,7 @@ TEST(TurnOffStageCompleteTest, TheFirstWinGivesAThousandCoinsOnceAndCountsThemIn
     ASSERT_TRUE(f.OnPostBattle());
     ASSERT_EQ(f.so().currentLvlIntSO, 1);
     const PostBattleCollectLayout& b = f.collect();
-    EXPECT_TRUE(f.stageComplete().PostBattleFreeGiftCanvasGO->activeInHierarchy());
+    EXPECT_TRUE(f.collect().PostBattleFreeGiftCanvasGO->activeInHierarchy());
     EXPECT_TRUE(b.PBSoloNormalButtGO->activeInHierarchy()) << "the single button, though a video is ready";
     EXPECT_FALSE(b.PBX2ButtGO->activeInHierarchy());
     EXPECT_FALSE(b.PostBattleChildCanvasGO1->activeSelf());
@@ -65,16 +65,16 @@ TEST(TurnOffStageCompleteTest, TheFirstWinGivesAThousandCoinsOnceAndCountsThemIn
 
     // Opening the gift bursts it into coins; then the normal panel returns and counts them in.
     GameObject* open = nullptr;
-    for (GameObject* c : f.stageComplete().PostBattleFreeGiftCanvasGO->children())
+    for (GameObject* c : f.collect().PostBattleFreeGiftCanvasGO->children())
         if (c->name == "OpenButton") open = c;
     ASSERT_NE(open, nullptr);
     ASSERT_TRUE(f.Click(*open));
     std::vector<std::string> counted;
     f.StepUntil([&] {
         if (counted.empty() || counted.back() != b.SoloNormalText->text) counted.push_back(b.SoloNormalText->text);
-        return !f.stageComplete().AdditionalAmtTextGO->activeSelf();
+        return !f.collect().AdditionalAmtTextGO->activeSelf();
     });
-    EXPECT_FALSE(f.stageComplete().PostBattleFreeGiftCanvasGO->activeSelf());
+    EXPECT_FALSE(f.collect().PostBattleFreeGiftCanvasGO->activeSelf());
     EXPECT_TRUE(b.PostBattleChildCanvasGO1->activeSelf());
     EXPECT_EQ(counted, (std::vector<std::string>{"350", "450", "550", "650", "750", "850", "950", "1050", "1150", "1250", "1350"}));
 
@@ -89,10 +89,63 @@ TEST(TurnOffStageCompleteTest, TheFirstWinGivesAThousandCoinsOnceAndCountsThemIn
     f.Throw(10);
     f.StepUntil([&] { return f.OnPostBattle(); });
     ASSERT_EQ(f.so().currentLvlIntSO, 2);
-    EXPECT_FALSE(f.stageComplete().PostBattleFreeGiftCanvasGO->activeSelf());
+    EXPECT_FALSE(f.collect().PostBattleFreeGiftCanvasGO->activeSelf());
     EXPECT_EQ(f.lm().finalCollectedCoinVal, Int128(40));
     ASSERT_TRUE(f.Click(*b.PBGroupNormalButtGO));
     EXPECT_EQ(f.so().TotalCoinCountInt128SO, Int128(1390));
+}
+
+struct LeftGiftCase {
+    const char* name;
+    bool opened;  // the gift was opened, and collected while its coins burst
+    bool wonNext;
+};
+
+// The gift of the first win, collected unopened or mid-burst, is paid then and never
+// comes back: the next post-battle screen, won or lost, shows the normal panel with
+// that battle's coins alone.
+TEST(TurnOffStageCompleteTest, AGiftCollectedUnopenedOrMidBurstIsGoneFromTheNextScreen) {
+    const LeftGiftCase cases[] = {{"unopened, then lost", false, false}, {"mid-burst, then lost", true, false},
+                                  {"mid-burst, then won", true, true}};
+    for (const LeftGiftCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ClosingFixture f;
+        f.player().coinManager->additionalAmtPlusOne = 0;
+        f.Throw(10);
+        f.StepUntil([&] { return f.OnPostBattle(); });
+        const PostBattleCollectLayout& b = f.collect();
+        ASSERT_TRUE(b.PostBattleFreeGiftCanvasGO->activeInHierarchy());
+        if (c.opened) {
+            GameObject* open = nullptr;
+            for (GameObject* child : b.PostBattleFreeGiftCanvasGO->children())
+                if (child->name == "OpenButton") open = child;
+            ASSERT_TRUE(open != nullptr && f.Click(*open));
+            f.Step(5);
+            ASSERT_TRUE(b.PostBattleFreeGiftCoinBurstEffectCanvasGO->activeInHierarchy());
+        }
+        ASSERT_TRUE(f.Click(*b.PBSoloNormalButtGO));
+        EXPECT_EQ(f.so().TotalCoinCountInt128SO, Int128(1000)) << "the gift is paid all the same";
+
+        f.PlayNextBattle();
+        f.player().coinManager->additionalAmtPlusOne = 0;
+        f.player().totalCoinCollected = Int128(40);
+        if (!c.wonNext) f.player().ammoAmount = 1;
+        f.Throw(c.wonNext ? 10 : 1000000);
+        f.StepUntil([&] { return f.OnPostBattle(); });
+        ASSERT_TRUE(f.OnPostBattle());
+        // Two seconds: long enough for a left-over burst and count to have run.
+        std::string shown;
+        for (int frame = 0; frame < 60 && shown.empty(); ++frame) {
+            for (GameObject* gift : {b.PostBattleFreeGiftCanvasGO, b.PostBattleFreeGiftCoinBurstEffectCanvasGO, b.AdditionalAmtTextGO})
+                if (gift->activeInHierarchy()) shown = gift->name;
+            f.Step();
+        }
+        EXPECT_EQ(shown, "") << "something of the gift showed";
+        EXPECT_TRUE(b.PostBattleChildCanvasGO1->activeInHierarchy());
+        EXPECT_TRUE(b.PostBattleChildCanvasGO2->activeInHierarchy());
+        EXPECT_EQ(b.GroupNormalText->text, "40");
+        EXPECT_EQ(f.lm().finalCollectedCoinVal, Int128(40));
+    }
 }
 
 struct DoubledCase {
