@@ -187,7 +187,7 @@ void BuildSatellite(World& world, PlayahController& player) {
     drift.AddClip(ClipBuilder("SatelliteDrift", kSatelliteCrossingTime)
                           .Position("SatelliteSprite", {{0.0f, {-kSatelliteReach, 0, 0}}, {kSatelliteCrossingTime, {kSatelliteReach, 0, 0}}})
                           .EulerZ("SatelliteSprite", {{0.0f, 0.0f}, {kSatelliteCrossingTime, kSatelliteSpin}})
-                          .Active("", {{kSatelliteCrossingTime, false}})
+                          .Active("", {{0.0f, true}, {kSatelliteCrossingTime, false}})
                           .Build());
     drift.defaultState = "SatelliteDrift";
     heading.SetActive(false);

@@ -100,6 +100,9 @@ void Animator::Begin(const AnimationClip& clip) {
     atPassStart_ = true;
     pending_.clear();
     ++generation_;
+    // The clip's first pose at once: an object shown after this frame's animation step
+    // (from a late tick, say) is drawn as its clip starts, not in its resting pose.
+    ApplyPose(0.0f);
 }
 
 void Animator::OnEnable() {

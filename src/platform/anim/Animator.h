@@ -10,12 +10,13 @@
 //
 // Handlers may restart or change the clip (Play), disable the animator or hide its
 // object: the advance stops there, fires nothing more and touches nothing of the old
-// clip. A restarted clip begins on the next advance.
+// clip. A restarted clip takes its first pose at once; its time runs from the next
+// advance.
 //
 // Enabling. While the animator is disabled or its object hidden nothing moves. Each time
-// it starts acting again it plays, from the start, the clip last asked for while it was
-// off, else its defaultState; with neither it stays still. Play while it acts restarts
-// at once.
+// it starts acting again it plays, from the start (its first pose at once), the clip last
+// asked for while it was off, else its defaultState; with neither it stays still. Play
+// while it acts restarts at once.
 #include <cstdint>
 #include <map>
 #include <string>

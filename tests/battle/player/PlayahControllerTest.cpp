@@ -383,7 +383,11 @@ TEST_P(PlayahControllerTest, AboutOneBattleInThreeShowsTheSatelliteOnAHeadingWit
     EXPECT_LT(leftmost, -40.0f);
     EXPECT_GT(rightmost, 40.0f);
     // It crosses the sky and hides by itself.
-    f.Step(17 * 30);
+    for (int i = 0; i < 100 && !satellite.activeSelf(); ++i) f.player().ComingBackFromMenu();
+    ASSERT_TRUE(satellite.activeSelf());
+    f.Step(8 * 30);
+    EXPECT_TRUE(satellite.activeSelf()) << "halfway across";
+    f.Step(9 * 30);
     EXPECT_FALSE(satellite.activeSelf());
 }
 

@@ -117,6 +117,9 @@ TEST_F(AnimatorTest, TheClipDrivesItsObjectAndItsChildren) {
     image.color = Rgb(0xFF8800);
     world.Boot();
     animator.Play("show");
+    // Shown late in a frame, it is drawn as the clip starts, not in its resting pose.
+    EXPECT_EQ(object.transform.localScale.x, 0.0f) << "the first pose at once";
+    EXPECT_EQ(image.color.a, 0.0f);
     Run(0.25f, 0.125f);
     EXPECT_NEAR(object.transform.localScale.x, 0.5f, 1e-5f);
     EXPECT_NEAR(panel.transform.localEulerAngles().z, 22.5f, 1e-3f);
