@@ -69,7 +69,8 @@ void BuildPostBattle(World& world, LevelManager& lm, PlayahController& player) {
     dim.raycastTarget = true;
     Image& card = ui::MakeImage(world, *layer.object, "Card", RectTransform::At({0, -40}, {900, 980}), "ui_panel");
     GameObject& c = card.gameObject();
-    player.postBattleTitleText = &GradientTitle(world, c, "Title", RectTransform::At({0, 330}, {880, 160}), "TRY AGAIN!", 110.0f);
+    // Sized so the longer of its two words, "CONGRATULATIONS!", fits across the card.
+    player.postBattleTitleText = &GradientTitle(world, c, "Title", RectTransform::At({0, 330}, {880, 160}), "TRY AGAIN!", 72.0f);
     PostBattleCollectLayout& collect = player.postBattleCollect;
 
     GameObject& earned = ui::MakeGroup(world, c, "PostBattleChild1", RectTransform::At({0, 170}, {800, 80}));
