@@ -1,5 +1,6 @@
 #include "scene/EnemyScene.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -36,6 +37,7 @@ constexpr int kEffectOrder = 30;
 constexpr float kMoveEnemyBackLerpStart = 0.05f;
 constexpr float kFlameY = -0.55f;
 constexpr float kFlameSpacing = 0.26f;
+constexpr int kFlamesPerKind = 5;
 // The ring piece sprite: its sector's outer radius and its centre's distance from the
 // ring's centre, in the sprite's own pixels (its box is 160 × 64).
 constexpr float kPieceOuterPx = 132.0f;
@@ -388,11 +390,18 @@ void BuildEnemyScene(World& world, const SceneContext& context, SceneRefs& refs)
     BuildRings(world, frame, enemy, player);
     BuildHitEffects(world, enemy);
 
-    for (std::size_t i = 0; i < player.EnemyExhaustFireXforms.size(); ++i) {
-        const float x = (static_cast<float>(i) - 2.0f) * kFlameSpacing;
-        SpriteRenderer& fire = Sprite(world, mastah, "EnemyExhaustFire" + std::to_string(i), "enemy_exhaust_fire", {x, kFlameY}, {0.16f, 0.34f},
-                                      kEnemyOrder - 2);
-        player.EnemyExhaustFireXforms[i] = &fire.gameObject().transform;
+    // Each kind burns its own row of jets, so the jets go out with it when the won
+    // battle's shower hides it; the flame job stretches a kind's row as one.
+    static_assert(std::tuple_size_v<decltype(player.EnemyExhaustFireXforms)> == std::tuple_size_v<decltype(enemy.EnemyArrayGO)>);
+    for (std::size_t k = 0; k < player.EnemyExhaustFireXforms.size(); ++k) {
+        GameObject& kind = *enemy.EnemyArrayGO[k];
+        GameObject& row = world.Create("EnemyExhaustFire", &kind);
+        row.transform.localPosition = {0.0f, kFlameY - kind.transform.localPosition.y, 0.0f};
+        for (int i = 0; i < kFlamesPerKind; ++i) {
+            const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(kFlamesPerKind - 1)) * kFlameSpacing;
+            Sprite(world, row, "Flame" + std::to_string(i), "enemy_exhaust_fire", {x, 0.0f}, {0.16f, 0.34f}, kEnemyOrder - 2);
+        }
+        player.EnemyExhaustFireXforms[k] = &row.transform;
     }
     // The entrance glow and the embers that follow it stand apart from the enemy, so
     // their particles are no part of its moving body.

@@ -83,6 +83,8 @@ TEST(DeathCamShakeTest, TheFinalShowerGrowsWithTheCoinBonusAndHidesTheEnemy) {
         const std::vector<int>& all = f.game->device().Vibrations();
         EXPECT_EQ(std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(pulsesBefore), all.end()), c.pulses);
         EXPECT_FALSE(f.enemy().EnemyArrayGO[static_cast<std::size_t>(f.enemy().enemyActiveINT)]->activeSelf());
+        for (const Transform* jets : f.player().EnemyExhaustFireXforms)
+            EXPECT_FALSE(jets->gameObject().activeInHierarchy()) << "no jets burn on without the enemy";
         EXPECT_TRUE(d.PostBattleTextMastahGO->activeSelf());
     }
 }
