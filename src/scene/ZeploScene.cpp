@@ -60,7 +60,8 @@ void BuildMenu(World& world, LevelManager& lm) {
     // The dimmed battle behind takes the taps that miss the panel.
     ui::MakeImage(world, canvas, "Dim", RectTransform::Fill(), "", kDim).raycastTarget = true;
     GameObject& panel = ui::MakeImage(world, canvas, "Panel", RectTransform::At({0, 0}, {880, 1040}), "ui_panel").gameObject();
-    Text& title = ui::MakeText(world, panel, "Title", RectTransform::At({0, 400}, {820, 110}), "X2 COIN BONUS", 84.0f);
+    // Sized so the longer title, "NO INVOLUNTARY AD", fits one line.
+    Text& title = ui::MakeText(world, panel, "Title", RectTransform::At({0, 400}, {820, 110}), "X2 COIN BONUS", 64.0f);
     title.outline = 5.0f;
     Text& subTitle = ui::MakeText(world, panel, "SubTitle", RectTransform::At({0, 290}, {820, 80}), "DOUBLE your coins!", 56.0f);
     Image& picture = ui::MakeImage(world, panel, "Picture", RectTransform::At({0, 40}, {360, 360}), "zeplo_double_coin");
