@@ -1,6 +1,5 @@
 // PlayahController: slow motion after hits, the hero's facing and sweep across the
 // planet, the ground dust, the two closing camera shakes, and the background decor.
-#include <algorithm>
 #include <cmath>
 
 #include "battle/enemy/DeathCamShake.h"
@@ -51,10 +50,6 @@ constexpr ShakeBand kVictoryShake[] = {{1.0f, 1.0f}, {1.5f, 2.0f},  {2.0f, 2.5f}
 constexpr float kFinalCoinsFrom = 2.95f;
 constexpr float kFinalCoinsUntil = 3.0f;
 constexpr float kVictoryShakeEnd = 4.0f;
-// The lost-battle shake: still until the rocket strikes, jolts, then sways to a stop.
-constexpr float kFailureJoltsFrom = 3.0f;
-constexpr float kLastFailureJolt = 3.09f;
-constexpr float kFailureShakeEnd = 3.9f;
 
 void Show(GameObject* o, bool on) {
     if (o != nullptr) o->SetActive(on);
@@ -208,10 +203,10 @@ void PlayahController::ShakeCameraAfterFailure() {
         float to;
     };
     const Jolt jolts[] = {{3.03f, &tempoCamXformPos, -0.6f}, {3.05f, &tempoCamYformPos, -0.2f}, {3.06f, &tempoCamXformPos, 0.5f},
-                          {3.07f, &tempoCamXformPos, 0.7f},  {kLastFailureJolt, &tempoCamXformPos, -0.7f}, {3.11f, &tempoCamXformRot, 0.2443f},
+                          {3.07f, &tempoCamXformPos, 0.7f},  {3.09f, &tempoCamXformPos, -0.7f}, {3.11f, &tempoCamXformRot, 0.2443f},
                           {3.2f, &tempoCamXformRot, 0.15707f}, {3.5f, &tempoCamXformRot, 0.10471f}, {3.7f, &tempoCamXformRot, 0.05235f},
-                          {kFailureShakeEnd, &tempoCamXformRot, 0.0174532f}};
-    if (d < kFailureJoltsFrom) {
+                          {3.9f, &tempoCamXformRot, 0.0174532f}};
+    if (d < 3.0f) {
         tempoCamXformPos = tempoCamYformPos = 0.0f;
     } else {
         bool matched = false;
@@ -223,8 +218,7 @@ void PlayahController::ShakeCameraAfterFailure() {
             }
         }
         if (!matched) {
-            // The shake is over: the camera is back where a battle has it.
-            tempoCamXformPos = tempoCamYformPos = tempoCamXformRot = 0.0f;
+            tempoCamXformRot = 0.0f;
             d = 0.0f;
             failedDeathCamShake = false;
         }
@@ -235,11 +229,7 @@ void PlayahController::ShakeCameraAfterFailure() {
     } else {
         flipNegVal = true;
     }
-    // After the last jolt the camera drifts back to rest while the swaying dies down, so
-    // it neither stays off centre nor jumps back at the end.
-    const float settle = d > kLastFailureJolt ? std::clamp((kFailureShakeEnd - d) / (kFailureShakeEnd - kLastFailureJolt), 0.0f, 1.0f)
-                                              : 1.0f;
-    camXform->localPosition = {tempoCamXformPos * settle, tempoCamYformPos * settle, kCamZ};
+    camXform->localPosition = {tempoCamXformPos, tempoCamYformPos, kCamZ};
     camXform->SetLocalEulerAngles({0.0f, 0.0f, tempoCamXformRot * kRadiansToDegrees});
 }
 

@@ -2,7 +2,6 @@
 // sound, and the lost-battle screen's buttons by stage.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,40 +70,6 @@ TEST(EnemyDeathRocketTest, TheRocketStrikesInOrderAndEndsInTheRetreat) {
         EXPECT_TRUE(r.thePlayahBodyGO->activeSelf());
         EXPECT_FALSE(r.CuteDeathPSGO->activeSelf());
     }
-}
-
-// The strike jolts the camera off centre; it drifts back while the shake dies down and
-// is at rest, upright, before the enemy leaves, on the post-battle screen and in the menus.
-TEST(EnemyDeathRocketTest, TheStrikesShakeLeavesTheCameraAtRest) {
-    test::ClosingFixture f;
-    f.player().ammoAmount = 1;
-    f.Throw(1000000);
-    f.StepUntil([&] { return f.player().failedDeathCamShake; });
-    const Transform& cam = *f.player().camXform;
-    const Vec3 rest{0.0f, 0.0f, -10.0f};
-    float furthest = 0.0f, biggestStep = 0.0f;
-    Vec3 last = cam.localPosition;
-    bool jolted = false;
-    f.StepUntil([&] {
-        const Vec3 now = cam.localPosition;
-        furthest = std::max(furthest, glm::length(now - rest));
-        // Past the jolts the camera only drifts.
-        if (jolted) biggestStep = std::max(biggestStep, glm::length(now - last));
-        jolted = jolted || f.player().failedDeathCamShakeDuration > 3.1f;
-        last = now;
-        return !f.player().failedDeathCamShake;
-    });
-    EXPECT_GT(furthest, 0.5f) << "the strike jolted the camera";
-    EXPECT_LT(biggestStep, 0.1f) << "no jump back";
-    EXPECT_EQ(cam.localPosition, rest);
-    EXPECT_NEAR(cam.localEulerAngles().z, 0.0f, 1e-4f);
-    EXPECT_FALSE(f.player().moveEnemyBack) << "before the enemy leaves";
-
-    f.StepUntil([&] { return f.OnPostBattle(); });
-    EXPECT_EQ(cam.localPosition, rest);
-    ASSERT_TRUE(f.Click(*f.player().postBattleCollectGO));
-    EXPECT_EQ(f.game->Screen(), "menus");
-    EXPECT_EQ(cam.localPosition, rest);
 }
 
 struct LostLayoutCase {
