@@ -88,9 +88,12 @@ void BuildBattleBackdrop(World& world, SceneRefs& refs) {
     world.mainCamera = &camera;
     refs.camera = &camera;
 
-    // The sky fills the whole view with a margin for the camera shakes.
+    // The sky hangs from the camera, so no shake or tilt and no offset a lost battle leaves
+    // the camera at ever shows its edge; it sits where the world's z = 0 plane is.
     const float skyHeight = camera.orthographicSize * 2.0f * 1.1f;
     SpriteRenderer& sky = MakeSprite(world, "Sky", "sky_0", {0, 0, 0}, {skyHeight * Camera::kAspect, skyHeight}, kSkyOrder);
+    sky.gameObject().SetParent(&cameraObject);
+    sky.gameObject().transform.localPosition = {0.0f, 0.0f, -cameraObject.transform.localPosition.z};
     sky.color = {kSkyRestGrey, kSkyRestGrey, kSkyRestGrey, 1.0f};
     PlayahController& player = *refs.player;
     player.cam = &camera;
