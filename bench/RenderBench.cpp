@@ -1,10 +1,13 @@
 // Drawing costs: start-up from nothing to the first rendered frame of the real scene, the
-// atlas alone, and a busy frame (a few hundred sprites, 40 texts, 200 particles) on the
-// software renderer, the one a machine without a GPU uses.
+// atlas alone, a busy frame of the real battle, and a synthetic busy frame (a few hundred
+// sprites, 40 texts, 200 particles), on the software renderer (the one a machine without a
+// GPU uses) and on the accelerated one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/Camera.h"
@@ -18,6 +21,7 @@
 #include "render/Renderer.h"
 #include "scene/Game.h"
 #include "scene/sprites/SceneSprites.h"
+#include "BenchGame.h"
 
 namespace {
 
@@ -132,5 +136,37 @@ void BM_BusyFrame(benchmark::State& state) {
     state.SetLabel(renderer->software() ? "software" : "accelerated");
 }
 BENCHMARK(BM_BusyFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 1})->Args({1080, 0})->Unit(benchmark::kMillisecond);
+
+// The real game's battle on a shielded stage, the finger held: thrown copies in the air,
+// the shield ring spinning, its pieces and hit sparks flying, the hero, the enemy, the
+// counters and the banner. Each iteration steps the game one frame (not timed) and draws
+// it (timed); every kRoundFrames frames the battle starts again, so it stays busy. The
+// label names the SDL renderer that was made (with no GPU, "opengl" is Mesa on the CPU).
+void BM_DrawBattleFrame(benchmark::State& state) {
+    constexpr int kRoundFrames = 30;
+    const int width = static_cast<int>(state.range(0));
+    const bool software = state.range(1) != 0;
+    std::unique_ptr<bench::BenchGame> game;
+    std::unique_ptr<Renderer> renderer;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kRoundFrames == 0) {
+            game.reset();
+            game = std::make_unique<bench::BenchGame>("battle-frame", bench::kShieldedStage);
+            game->ToBusyBattle();
+            if (!renderer) {
+                renderer = Renderer::CreateOffscreen(width, width * 16 / 9, software);
+                renderer->SetSprites(game->game().sprites());
+            }
+            renderer->SetAdNetwork(&game->game().ads());
+        }
+        game->Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        renderer->Draw(game->game().world());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel(renderer ? renderer->backendName() : "");
+}
+BENCHMARK(BM_DrawBattleFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

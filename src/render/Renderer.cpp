@@ -80,6 +80,7 @@ void Renderer::Init(bool needsFrameTexture) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    backendName_ = info.name != nullptr ? info.name : "";
     // An accelerated renderer's back buffer is undefined after presenting: it draws into
     // a texture kept for SavePng. Software renderers keep their frame in memory anyway.
     useFrameTexture_ = needsFrameTexture && !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;

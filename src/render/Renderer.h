@@ -62,6 +62,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     bool software() const { return software_; }
+    // The SDL renderer's own name ("software", "opengl", ...), for benchmarks and logs.
+    const std::string& backendName() const { return backendName_; }
     // Texts baked and kept at the moment.
     std::size_t cachedTexts() const;
 
@@ -78,6 +80,7 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     bool useFrameTexture_ = false;
     bool software_ = false;
+    std::string backendName_;
     bool ownsVideo_ = false;
     Letterbox letterbox_;
     std::unique_ptr<Atlas> atlas_;

@@ -1,0 +1,92 @@
+#pragma once
+// The real game as the drawing and idle benchmarks want it: in a data folder of its own,
+// started on a chosen stage, and stepped at 30 frames per second to the busy middle of a
+// battle or to the menus, through the player's own input path.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/PointerReach.h"
+#include "battle/player/PlayahController.h"
+#include "platform/SaveStore.h"
+#include "platform/World.h"
+#include "platform/ui/UiLayout.h"
+#include "scene/Game.h"
+#include "scene/SceneClips.h"
+#include "state/SaveKeys.h"
+
+namespace pt::bench {
+
+constexpr float kFrameTime = 1.0f / 30.0f;
+// A stage with a ring and plates of shields, so a held finger breaks pieces off them.
+constexpr int kShieldedStage = 45;
+// Frames the finger is held after the splash: throws in the air, shield pieces and hit
+// sparks flying, most of the ammunition left.
+constexpr int kBusyHoldFrames = 45;
+
+class BenchGame {
+public:
+    // A game in a fresh folder under the temporary directory, named by `tag`.
+    BenchGame(const std::string& tag, int stage, bool realAudio = false)
+        : dir_(std::filesystem::temp_directory_path() / ("planet-toss-bench-" + tag + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        if (stage > 0) {
+            SaveStore seed = SaveStore::Open(dir_ / "myFile.qsv");
+            seed.SaveInt(kLMCurrentLVLINT, stage);
+            if (!seed.Sync()) throw std::runtime_error("cannot write the benchmark's save file");
+        }
+        GameOptions options;
+        options.dataDir = dir_;
+        options.adsLoadDelay = 0.0f;
+        options.realAudio = realAudio;
+        game_ = std::make_unique<Game>(std::move(options));
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+    ~BenchGame() {
+        game_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    Game& game() { return *game_; }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) game_->Frame(kFrameTime);
+    }
+    void PastSplash() { Step(static_cast<int>(clips::kSplash.handOver / kFrameTime) + 3); }
+
+    // The battle some time into a held finger.
+    void ToBusyBattle() {
+        PastSplash();
+        const PointerReach::Aim aim = PointerReach(game_->world(), &game_->ads()).TouchArea(game_->touchArea());
+        if (!aim.point) throw std::runtime_error("the battle's touch area cannot be reached: " + aim.error);
+        game_->world().QueuePointer({PointerPhase::Down, *aim.point});
+        Step(kBusyHoldFrames);
+    }
+
+    // The menus after a lost battle and its collect button.
+    void ToMenus() {
+        PastSplash();
+        auto& player = *dynamic_cast<PlayahController*>(game_->FindSingleton("PlayahController"));
+        player.Call("LostBattleScreen");
+        Step(1);
+        GameObject* collect = player.postBattleCollectGO;
+        if (!collect->activeSelf()) collect = player.postBattleCollect.PBGroupNormalButtGO;
+        const PointerReach::Aim aim = PointerReach(game_->world(), &game_->ads()).Element(*collect, "collect");
+        if (!aim.point) throw std::runtime_error("the collect button cannot be reached: " + aim.error);
+        game_->world().QueuePointer({PointerPhase::Down, *aim.point});
+        game_->world().QueuePointer({PointerPhase::Up, *aim.point});
+        Step(30);
+        if (game_->Screen() != "menus") throw std::runtime_error("the game did not reach the menus: " + game_->Screen());
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace pt::bench
