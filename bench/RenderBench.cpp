@@ -167,6 +167,25 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     }
     state.SetLabel(renderer ? renderer->backendName() : "");
 }
+// The menus after a lost battle: the shop panel, the top and bottom bars, the tap-to-play
+// title and its pointer, the banner, the battle's backdrop behind them; frame by frame.
+void BM_DrawMenusFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    bench::BenchGame game("menus-frame", 0);
+    game.ToMenus();
+    auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, state.range(1) != 0);
+    renderer->SetSprites(game.game().sprites());
+    renderer->SetAdNetwork(&game.game().ads());
+    for (auto _ : state) {
+        game.Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        renderer->Draw(game.game().world());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel(renderer->backendName());
+}
+BENCHMARK(BM_DrawMenusFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DrawBattleFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/CopyCache.h"
+
 namespace pt {
 
 namespace {
@@ -25,6 +27,10 @@ void ResetModulation(SDL_Texture* texture) {
     SDL_SetTextureAlphaMod(texture, 255);
 }
 }  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, bool software, CopyCache* copies) : renderer_(renderer), software_(software), copies_(copies) {
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+}
 
 void Painter::Quad(const TextureRegion& region, const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors) {
     static constexpr std::array<Vec2, 4> kUv{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
@@ -82,7 +88,12 @@ void Painter::Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, 
     const bool unfiltered = opaque && software_ && scale > kUnfilteredScaleMin && scale < kUnfilteredScaleMax;
     if (opaque) SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_NONE);
     if (unfiltered) SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyF(renderer_, region.texture, &src, &dst);
+    if (copies_ != nullptr) {
+        const bool clipIsOutput = SDL_RectEmpty(&clip) || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outputWidth_ && clip.y + clip.h >= outputHeight_);
+        copies_->DrawScaled(region.texture, src, dst, clip, clipIsOutput);
+    } else {
+        SDL_RenderCopyF(renderer_, region.texture, &src, &dst);
+    }
     if (unfiltered) SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeLinear);
     if (opaque) SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
 }
@@ -93,10 +104,13 @@ void Painter::BlitTurned(const TextureRegion& region, Vec2 center, Vec2 size, fl
     const SDL_Rect src{static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
                        std::max(1, static_cast<int>(std::lround(region.width))), std::max(1, static_cast<int>(std::lround(region.height)))};
     const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+    const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     SDL_SetTextureColorMod(region.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(region.texture, c.a);
-    SDL_RenderCopyExF(renderer_, region.texture, &src, &dst, static_cast<double>(degrees), nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (copies_ != nullptr)
+        copies_->DrawTurned(region.texture, src, dst, static_cast<double>(degrees), flip, region.opaque);
+    else
+        SDL_RenderCopyExF(renderer_, region.texture, &src, &dst, static_cast<double>(degrees), nullptr, flip);
 }
 
 void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices) {

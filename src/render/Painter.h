@@ -11,6 +11,8 @@ struct SDL_Texture;
 
 namespace pt {
 
+class CopyCache;
+
 // A texture and the pixel rectangle of it to draw.
 struct TextureRegion {
     SDL_Texture* texture = nullptr;
@@ -31,7 +33,9 @@ struct PaintVertex {
 class Painter {
 public:
     // `software`: the renderer draws on the CPU, where filtered scaling is costly.
-    Painter(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
+    // `copies`: where scaled and turned sprites are kept between frames (nullptr: drawn
+    // afresh each time).
+    Painter(SDL_Renderer* renderer, bool software, CopyCache* copies = nullptr);
 
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -54,6 +58,8 @@ public:
 private:
     SDL_Renderer* renderer_;
     bool software_;
+    CopyCache* copies_;
+    int outputWidth_ = 0, outputHeight_ = 0;
 };
 
 }  // namespace pt

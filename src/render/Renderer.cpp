@@ -14,6 +14,7 @@
 #include "render/CanvasPainter.h"
 #include "render/Painter.h"
 #include "render/TextCache.h"
+#include "render/CopyCache.h"
 #include "render/WorldPainter.h"
 
 namespace pt {
@@ -22,6 +23,9 @@ namespace {
 constexpr const char* kTitle = "Planet Toss";
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+// A text's copies go before its texture does, so no copy outlives the texture it was made from.
+static_assert(CopyCache::kKeepFrames < TextCache::kKeepFrames);
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
@@ -86,9 +90,11 @@ void Renderer::Init(bool needsFrameTexture) {
     useFrameTexture_ = needsFrameTexture && !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     atlas_ = std::make_unique<Atlas>();
     text_ = std::make_unique<TextCache>(renderer_);
+    if (software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) copies_ = std::make_unique<CopyCache>(renderer_);
 }
 
 Renderer::~Renderer() {
+    copies_.reset();
     text_.reset();
     atlas_.reset();
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
@@ -98,9 +104,14 @@ Renderer::~Renderer() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Renderer::SetSprites(const SpriteLibrary& library) { atlas_->Build(renderer_, library); }
+void Renderer::SetSprites(const SpriteLibrary& library) {
+    if (copies_) copies_->Clear();  // its copies name the old atlas's textures
+    atlas_->Build(renderer_, library);
+}
 
 std::size_t Renderer::cachedTexts() const { return text_->size(); }
+
+std::size_t Renderer::cachedCopies() const { return copies_ ? copies_->textures() : 0; }
 
 void Renderer::WarnMissingSprite(const std::string& name) {
     if (std::find(warned_.begin(), warned_.end(), name) != warned_.end()) return;
@@ -132,7 +143,7 @@ void Renderer::Draw(World& world) {
     SDL_SetRenderDrawColor(renderer_, Byte(sky.r), Byte(sky.g), Byte(sky.b), 255);
     SDL_RenderFillRect(renderer_, &frame);
 
-    Painter painter(renderer_, software_);
+    Painter painter(renderer_, software_, copies_.get());
     auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
     if (camera != nullptr && camera->isActiveAndEnabled()) {
         const Vec3 c = camera->gameObject().transform.position();
@@ -143,6 +154,7 @@ void Renderer::Draw(World& world) {
     if (ads_ != nullptr) AdOverlay::Draw(canvases, AdOverlay::LayoutOf(*ads_));
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_->EndFrame();
+    if (copies_) copies_->EndFrame();
 
     if (frame_ != nullptr) {
         SDL_SetRenderTarget(renderer_, nullptr);

@@ -22,6 +22,7 @@ namespace pt {
 
 class Atlas;
 class TextCache;
+class CopyCache;
 class SpriteLibrary;
 class SimulatedAdNetwork;
 
@@ -66,6 +67,8 @@ public:
     const std::string& backendName() const { return backendName_; }
     // Texts baked and kept at the moment.
     std::size_t cachedTexts() const;
+    // Scaled and turned copies of sprites kept at the moment (on the CPU only).
+    std::size_t cachedCopies() const;
 
 private:
     Renderer() = default;
@@ -85,6 +88,7 @@ private:
     Letterbox letterbox_;
     std::unique_ptr<Atlas> atlas_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly
     const SimulatedAdNetwork* ads_ = nullptr;
     std::vector<std::string> warned_;
 };

@@ -85,14 +85,18 @@ void WorldPainter::DrawSprite(const SpriteRenderer& s) {
     // Upright and unflipped sprites take the renderers' fast path.
     if (corners[0].y == corners[1].y && corners[0].x == corners[3].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y)
         painter_.Blit(found->region, corners[0], corners[2], s.color);
-    else if (!DrawTurned(found->region, corners, s.color))
+    else if (!DrawTurned(found->region, m, {right - left, bottom - top}, corners, s.color))
         painter_.Quad(found->region, corners, s.color);
 }
 
-bool WorldPainter::DrawTurned(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color color) {
-    // A turned (maybe mirrored) rectangle, not sheared by a parent's uneven scale.
-    Vec2 across = corners[1] - corners[0];
-    const Vec2 down = corners[3] - corners[0];
+bool WorldPainter::DrawTurned(const TextureRegion& region, const glm::mat4& m, Vec2 extent, const std::array<Vec2, 4>& corners,
+                              Color color) {
+    // A turned (maybe mirrored) rectangle, not sheared by a parent's uneven scale. Its
+    // edges on screen come from the matrix alone, not from the placed corners, so a sprite
+    // that only moves keeps exactly its size and turn (and its turned copy, on the CPU).
+    const float perUnit = letterbox_.height() / (2.0f * orthographicSize_);
+    Vec2 across = Vec2(m[0].x, -m[0].y) * (extent.x * perUnit);
+    const Vec2 down = Vec2(m[1].x, -m[1].y) * (extent.y * perUnit);
     const float width = glm::length(across), height = glm::length(down);
     if (width < 1e-3f || height < 1e-3f || std::abs(glm::dot(across, down)) > 1e-3f * width * height) return false;
     const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;

@@ -29,7 +29,9 @@ private:
     bool OffScreen(Vec2 lo, Vec2 hi) const;
     void DrawSprite(const SpriteRenderer& s);
     // Draws a turned sprite the renderers' own way; false when its corners are sheared.
-    bool DrawTurned(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color color);
+    // `m`: the sprite's world matrix; `extent`: its box (right - left, bottom - top) in
+    // sprite units; `corners`: the box placed on screen.
+    bool DrawTurned(const TextureRegion& region, const glm::mat4& m, Vec2 extent, const std::array<Vec2, 4>& corners, Color color);
     void DrawParticles(const ParticleSystem& system);
 
     Painter& painter_;

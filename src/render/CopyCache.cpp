@@ -1,0 +1,299 @@
+#include "render/CopyCache.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace pt {
+
+namespace {
+// Pixels of room around a turned copy beyond its turned corners, for SDL's rounding of
+// where the turned surface goes.
+constexpr int kTurnSlack = 2;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
+
+SDL_Color TintOf(SDL_Texture* texture) {
+    SDL_Color c = kUntinted;
+    SDL_GetTextureColorMod(texture, &c.r, &c.g, &c.b);
+    SDL_GetTextureAlphaMod(texture, &c.a);
+    return c;
+}
+void SetTint(SDL_Texture* texture, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+// A copy is drawn with the blend mode and tint its sprite has now.
+void DressLike(SDL_Texture* copy, SDL_Texture* texture) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(copy, blend);
+    SetTint(copy, TintOf(texture));
+}
+bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Contains(const SDL_Rect& outer, const SDL_Rect& r) {
+    return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+// SDL's tinting copy: each channel times the tint, divided by 255 and cut.
+Uint32 Tinted(Uint32 p, SDL_Color c) {
+    auto channel = [](Uint32 v, Uint8 k) { return v * k / 255u; };
+    return (p & 0xFF000000u) | channel(p >> 16 & 0xFFu, c.r) << 16 | channel(p >> 8 & 0xFFu, c.g) << 8 | channel(p & 0xFFu, c.b);
+}
+}  // namespace
+
+std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<const void*>{}(k.texture);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.flip}) h = h * 1000003u ^ std::hash<int>{}(v);
+    for (float v : {k.w, k.h}) h = h * 1000003u ^ std::hash<float>{}(v);
+    return h * 1000003u ^ std::hash<double>{}(k.degrees);
+}
+
+template <class Entry>
+Entry& CopyCache::Touch(std::unordered_map<Key, Entry, KeyHash>& map, const Key& key, bool& again) {
+    auto [at, isNew] = map.try_emplace(key);
+    Entry& e = at->second;
+    if (isNew) e.first = frame_;
+    again = e.first < frame_;
+    e.last = frame_;
+    return e;
+}
+
+void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Rect& clip, bool clipIsOutput) {
+    // SDL works in whole pixels: the output's corner and size are cut to them.
+    const SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    // Unscaled or unfiltered blits make no copy to keep; nor does a filtered one cut by a
+    // clip rectangle inside the output, which SDL scales only where it shows.
+    const bool copied = out.w > 0 && out.h > 0 && (out.w != src.w || out.h != src.h) && mode == SDL_ScaleModeLinear &&
+                        (clipIsOutput || Contains(clip, out));
+    Scaled* s = nullptr;
+    if (copied) {
+        bool again = false;
+        s = &Touch(upright_, {texture, src.x, src.y, src.w, src.h, static_cast<float>(out.w), static_cast<float>(out.h), 0.0, 0}, again);
+        if (s->texture == nullptr && again) {
+            Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+            SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+            s->texture = MakeScaled(texture, src, out.w, out.h, format);
+        }
+    }
+    if (s == nullptr || s->texture == nullptr) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    DressLike(s->texture, texture);
+    SDL_RenderCopy(renderer_, s->texture, nullptr, &out);
+}
+
+void CopyCache::DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
+                           bool opaque) {
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (static_cast<int>(dst.w) <= 0 || static_cast<int>(dst.h) <= 0) return;
+    bool again = false;
+    Turned& t = Touch(turned_, {texture, src.x, src.y, src.w, src.h, dst.w, dst.h, degrees, static_cast<int>(flip)}, again);
+    if (!t.made && again) MakeTurned(t, texture, src, dst, degrees, flip, opaque);
+    if (t.made)
+        BlitTurned(t, x, y, TintOf(texture));
+    else
+        TurnNow(texture, src, dst, degrees, flip);
+}
+
+void CopyCache::TurnNow(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip) {
+    // A new turn (it spins, or it is new): turned now, from the scaled copy if there is one.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    bool again = false;
+    Scaled& s = Touch(forTurning_, {texture, src.x, src.y, src.w, src.h, static_cast<float>(w), static_cast<float>(h), 0.0, 0}, again);
+    if (s.texture == nullptr && again) s.texture = MakeScaled(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888);
+    if (s.texture == nullptr) {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, flip);
+        return;
+    }
+    DressLike(s.texture, texture);
+    SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, degrees, nullptr, flip);
+}
+
+void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
+    if (t.texture == nullptr) return;
+    SDL_Texture* from = t.texture;
+    SDL_Color tint = color;
+    const bool copy = t.opaque && color.a == 255;
+    if (copy && !Same(color, kUntinted)) {
+        if ((t.tinted == nullptr || !Same(t.tint, color)) && Same(t.lastColor, color)) Tint(t, color);
+        if (t.tinted != nullptr && Same(t.tint, color)) {
+            from = t.tinted;
+            tint = kUntinted;
+        }
+    }
+    t.lastColor = color;
+    SDL_SetTextureBlendMode(from, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SetTint(from, tint);
+    const SDL_Rect at{x - t.offsetX, y - t.offsetY, t.width, t.height};
+    SDL_RenderCopy(renderer_, from, nullptr, &at);
+}
+
+void CopyCache::Tint(Turned& t, SDL_Color color) {
+    if (t.tinted == nullptr) {
+        t.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+        if (t.tinted == nullptr) return;
+    }
+    std::vector<Uint32> tinted(t.pixels.size());
+    std::transform(t.pixels.begin(), t.pixels.end(), tinted.begin(), [color](Uint32 p) { return Tinted(p, color); });
+    SDL_UpdateTexture(t.tinted, nullptr, tinted.data(), t.width * 4);
+    t.tint = color;
+}
+
+SDL_Texture* CopyCache::MakeTarget(int w, int h, Uint32 format, SDL_Texture* like) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t == nullptr) return nullptr;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(like, &scale);
+    SDL_SetTextureScaleMode(t, scale);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return t;
+}
+
+void CopyCache::CopyUntinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip) {
+    // Unblended, the pixels land as they are, alpha and all; the blend and tint come when
+    // the copy is drawn, where SDL would have applied them.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    const SDL_Color tint = TintOf(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SetTint(texture, kUntinted);
+    if (degrees == 0.0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, flip);
+    SDL_SetTextureBlendMode(texture, blend);
+    SetTint(texture, tint);
+}
+
+SDL_Texture* CopyCache::MakeScaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format) {
+    SDL_Texture* scaled = MakeTarget(w, h, format, texture);
+    if (scaled == nullptr) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    CopyUntinted(texture, src, {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)}, 0.0, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer_, previous);
+    return scaled;
+}
+
+void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                           SDL_RendererFlip flip, bool opaque) {
+    t.made = true;
+    // SDL turns the whole-pixel rectangle about the output's exact centre: its turned
+    // corners, with some room, bound the copy.
+    const double w = std::floor(static_cast<double>(dst.w)), h = std::floor(static_cast<double>(dst.h));
+    const double cx = static_cast<double>(dst.w) * 0.5, cy = static_cast<double>(dst.h) * 0.5;
+    const double c = std::cos(degrees * kRadiansPerDegree), s = std::sin(degrees * kRadiansPerDegree);
+    double minX = cx, maxX = cx, minY = cy, maxY = cy;
+    for (const std::array<double, 2> corner : {std::array{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
+        const double dx = corner[0] - cx, dy = corner[1] - cy;
+        const double px = cx + c * dx - s * dy, py = cy + s * dx + c * dy;
+        minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
+    }
+    const int offsetX = static_cast<int>(-std::floor(minX)) + kTurnSlack, offsetY = static_cast<int>(-std::floor(minY)) + kTurnSlack;
+    const int tw = static_cast<int>(std::ceil(maxX)) + offsetX + kTurnSlack, th = static_cast<int>(std::ceil(maxY)) + offsetY + kTurnSlack;
+    SDL_Texture* target = MakeTarget(tw, th, SDL_PIXELFORMAT_ARGB8888, texture);
+    if (target == nullptr) {
+        t.made = false;  // turned afresh each frame, as SDL would
+        return;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    CopyUntinted(texture, src, {static_cast<float>(offsetX), static_cast<float>(offsetY), dst.w, dst.h}, degrees, flip);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th));
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), tw * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(target);
+    if (!read) {
+        t.made = false;
+        return;
+    }
+
+    // Only the part with something in it is kept; an opaque one is copied instead of blended.
+    auto at = [&](int px, int py) { return pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(px)]; };
+    int x0 = tw, y0 = th, x1 = -1, y1 = -1;
+    for (int py = 0; py < th; ++py)
+        for (int px = 0; px < tw; ++px)
+            if ((at(px, py) >> 24) != 0) x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    if (x1 < 0) return;  // nothing to draw
+    t.width = x1 - x0 + 1;
+    t.height = y1 - y0 + 1;
+    t.offsetX = offsetX - x0;
+    t.offsetY = offsetY - y0;
+    t.opaque = opaque;
+    std::vector<Uint32> kept;
+    kept.reserve(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height));
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+            kept.push_back(at(px, py));
+            t.opaque = t.opaque && (kept.back() >> 24) == 0xFFu;
+        }
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    if (t.texture == nullptr) {
+        t.made = false;
+        return;
+    }
+    SDL_UpdateTexture(t.texture, nullptr, kept.data(), t.width * 4);
+    if (t.opaque) t.pixels = std::move(kept);
+}
+
+void CopyCache::Free(Turned& t) {
+    if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    if (t.tinted != nullptr) SDL_DestroyTexture(t.tinted);
+    t = {};
+}
+
+void CopyCache::EndFrame() {
+    // A key without a copy matters only to the frame after it was drawn.
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        Turned& t = it->second;
+        if (t.made ? frame_ - t.last > kKeepFrames : t.last < frame_) {
+            Free(t);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto* map : {&upright_, &forTurning_}) {
+        for (auto it = map->begin(); it != map->end();) {
+            Scaled& s = it->second;
+            if (s.texture != nullptr ? frame_ - s.last > kKeepFrames : s.last < frame_) {
+                if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+                it = map->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    ++frame_;
+}
+
+void CopyCache::Clear() {
+    for (auto& [key, t] : turned_) Free(t);
+    turned_.clear();
+    for (auto* map : {&upright_, &forTurning_}) {
+        for (auto& [key, s] : *map)
+            if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+        map->clear();
+    }
+}
+
+std::size_t CopyCache::textures() const {
+    std::size_t n = 0;
+    for (const auto& [key, t] : turned_) n += t.texture != nullptr ? 1 : 0;
+    for (const auto* map : {&upright_, &forTurning_})
+        for (const auto& [key, s] : *map) n += s.texture != nullptr ? 1 : 0;
+    return n;
+}
+
+}  // namespace pt

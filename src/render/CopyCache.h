@@ -1,0 +1,106 @@
+#pragma once
+// Scaled and turned copies of sprites on the CPU, kept from one frame to the next.
+// SDL's software renderer scales a filtered sprite into a fresh surface before it blends
+// it, every time; a turned one it scales into one surface, turns into another, then
+// blends. A sprite drawn again at the same size (and turn) keeps those surfaces as
+// textures and is only blended (or, when it is opaque, copied); one that keeps its size
+// while it spins (a shield ring) keeps its scaled copy and is only turned and blended.
+// The copies hold exactly the pixels SDL's passes make, so the picture stays the same.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+namespace pt {
+
+class CopyCache {
+public:
+    explicit CopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    CopyCache(const CopyCache&) = delete;
+    CopyCache& operator=(const CopyCache&) = delete;
+    ~CopyCache() { Clear(); }
+
+    // Each draws `src` of `texture` as SDL_RenderCopyF / SDL_RenderCopyExF would, with the
+    // texture's blend mode, tint and scale mode as they are set. Copies are found by the
+    // texture's address: it must outlive them, that is stay alive until kKeepFrames frames
+    // after it was last drawn, or until Clear().
+    // Upright into `dst`; `clip` is the renderer's clip rectangle, which covers its whole
+    // output when `clipIsOutput`.
+    void DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Rect& clip, bool clipIsOutput);
+    // Turned by `degrees` (clockwise) about the centre of `dst`, mirrored by `flip`.
+    // `opaque`: every pixel of `src` is opaque.
+    void DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
+                    bool opaque);
+    // Ends a frame: frees what was not drawn for a while.
+    void EndFrame();
+    // Frees everything (before the textures it was given go away).
+    void Clear();
+    // Copies kept at the moment.
+    std::size_t textures() const;
+
+    // Frames a copy may go unused before it is freed.
+    static constexpr std::int64_t kKeepFrames = 30;
+
+private:
+    // What SDL's passes depend on: the region, the output size (whole pixels for the
+    // surfaces, exact for the centre of a turn), the turn and the mirroring.
+    struct Key {
+        SDL_Texture* texture;
+        int sx, sy, sw, sh;
+        float w, h;
+        double degrees;
+        int flip;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    // Copies are made the second frame in a row a key is drawn, so a sprite that changes
+    // every frame costs nothing more than before.
+    struct Scaled {
+        std::int64_t first = 0, last = 0;  // frames the key was first and last drawn
+        SDL_Texture* texture = nullptr;
+    };
+    struct Turned {
+        std::int64_t first = 0, last = 0;
+        bool made = false;
+        SDL_Texture* texture = nullptr;  // nullptr once made: the turn left nothing to draw
+        int width = 0, height = 0;
+        int offsetX = 0, offsetY = 0;  // where the output rectangle's corner is in it
+        bool opaque = false;           // every pixel is opaque: copied, not blended
+        // An opaque copy's pixels, and the copy tinted by the colour last drawn twice in a
+        // row (a tinted opaque copy is exactly what SDL's tinting copy makes of it).
+        std::vector<Uint32> pixels;
+        SDL_Texture* tinted = nullptr;
+        SDL_Color tint{255, 255, 255, 255}, lastColor{255, 255, 255, 255};
+    };
+
+    // The entry for `key`, marked drawn this frame; `again`: it was drawn in the frame before.
+    template <class Entry>
+    Entry& Touch(std::unordered_map<Key, Entry, KeyHash>& map, const Key& key, bool& again);
+    // Turns `src` into `dst` now, from its scaled copy when it keeps its size.
+    void TurnNow(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
+    // The region scaled to `w` x `h`, as SDL's scaling pass makes it, in `format`.
+    SDL_Texture* MakeScaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format);
+    void MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                    SDL_RendererFlip flip, bool opaque);
+    void BlitTurned(Turned& t, int x, int y, SDL_Color color);
+    void Tint(Turned& t, SDL_Color color);
+    // A transparent texture to draw into, scaling as `like` does; nullptr when it cannot be made.
+    SDL_Texture* MakeTarget(int w, int h, Uint32 format, SDL_Texture* like);
+    // Draws `texture` into the current target with nothing blended or tinted.
+    void CopyUntinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
+    static void Free(Turned& t);
+
+    SDL_Renderer* renderer_;
+    // Scaled copies are keyed with no turn, no flip, and w and h whole: those drawn upright
+    // are in the sprite's own format, as SDL's scaling blit makes them, those for turning
+    // in the one SDL's turning works in.
+    std::unordered_map<Key, Scaled, KeyHash> upright_;
+    std::unordered_map<Key, Scaled, KeyHash> forTurning_;
+    std::unordered_map<Key, Turned, KeyHash> turned_;
+    std::int64_t frame_ = 1;
+};
+
+}  // namespace pt

@@ -1,0 +1,121 @@
+// The software renderer keeps scaled and turned copies of sprites between frames: a
+// picture drawn from them must be the very picture SDL draws afresh, frame after frame,
+// for sprites that stay, drift, spin, or are mirrored and tinted.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "platform/Camera.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TempFolder.h"
+#include "platform/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "render/Renderer.h"
+#include "render/RgbaImage.h"
+
+namespace pt {
+namespace {
+
+constexpr int kWidth = 180, kHeight = 320;
+
+SpriteLibrary Sprites() {
+    SpriteLibrary library;
+    // Soft edges and a gradient: any difference in scaling, turning or blending shows.
+    library.Add({.name = "ball", .width = 40, .height = 40, .worldSize = {1, 1},
+                 .shapes = {Circle({20, 20}, 18, RadialGradient({14, 26}, 22, Rgb(0xFFE08A), Rgb(0x7A3CFF, 0.7f)))}});
+    library.Add({.name = "backdrop", .width = 90, .height = 160, .worldSize = {5.6f, 10},
+                 .shapes = {RoundedRect({0, 0}, {90, 160}, 0, LinearGradient({0, 0}, {90, 160}, Rgb(0x102060), Rgb(0xC04080)))}});
+    return library;
+}
+
+struct Scene {
+    Scene() {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        GameObject& cam = world.Create("Camera");
+        cam.transform.localPosition = {0, 0, -10};
+        world.mainCamera = &cam.Add<Camera>();
+        // A mirrored, tinted opaque backdrop larger than the view, as the battle's sky.
+        SpriteRenderer& sky = Sprite("backdrop", {0, 0}, 0, {6.2f, 11});
+        sky.flipX = true;
+        sky.color = {0.75f, 0.75f, 0.75f, 1.0f};
+        still = &Sprite("ball", {-1.2f, 2.5f}, 30.0f, {2.3f, 2.3f});
+        drifting = &Sprite("ball", {0.9f, 1.0f}, -20.0f, {1.7f, 1.7f});
+        spinning = &Sprite("ball", {-0.8f, -1.5f}, 0.0f, {1.4f, 1.1f});
+        upright = &Sprite("ball", {1.1f, -2.8f}, 0.0f, {1.9f, 1.9f});
+        upright->color = {1.0f, 0.8f, 0.6f, 0.5f};
+        GameObject& canvas = world.Create("Canvas");
+        canvas.MakeRect(RectTransform::Fill());
+        canvas.Add<Canvas>();
+        GameObject& panel = world.Create("Panel", &canvas);
+        panel.MakeRect(RectTransform::At({200, -600}, {420, 300}));
+        panel.Add<Image>().sprite = "ball";
+        world.Boot();
+    }
+    SpriteRenderer& Sprite(const char* name, Vec2 at, float degrees, Vec2 size) {
+        GameObject& o = world.Create(name);
+        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalEulerAngles({0, 0, degrees});
+        SpriteRenderer& s = o.Add<SpriteRenderer>();
+        s.sprite = name;
+        s.size = size;
+        s.sortingOrder = static_cast<int>(world.objects().size());
+        return s;
+    }
+    void Move() {
+        drifting->gameObject().transform.localPosition.x += 0.013f;
+        Transform& spin = spinning->gameObject().transform;
+        spin.SetLocalEulerAngles({0, 0, spin.localEulerAngles().z + 7.0f});
+    }
+    RgbaImage Draw(Renderer& renderer, const char* file) {
+        renderer.Draw(world);
+        EXPECT_TRUE(renderer.SavePng(folder / file));
+        return LoadPng(folder / file).value_or(RgbaImage{});
+    }
+
+    TempFolder folder;
+    World world;
+    SpriteRenderer* still = nullptr;
+    SpriteRenderer* drifting = nullptr;
+    SpriteRenderer* spinning = nullptr;
+    SpriteRenderer* upright = nullptr;
+};
+
+std::unique_ptr<Renderer> SoftwareRenderer() {
+    auto renderer = Renderer::CreateOffscreen(kWidth, kHeight, true);
+    renderer->SetSprites(Sprites());
+    return renderer;
+}
+
+TEST(CopyCacheTest, FramesDrawnFromKeptCopiesMatchFramesDrawnAfresh) {
+    Scene scene;
+    auto kept = SoftwareRenderer();
+    for (int frame = 0; frame < 5; ++frame) {
+        const RgbaImage withCopies = scene.Draw(*kept, "kept.png");
+        const RgbaImage afresh = scene.Draw(*SoftwareRenderer(), "afresh.png");
+        ASSERT_EQ(withCopies.width, kWidth);
+        EXPECT_FALSE(withCopies.IsUniform());
+        EXPECT_TRUE(withCopies.pixels == afresh.pixels) << "frame " << frame;
+        if (frame >= 1) {
+            EXPECT_GT(kept->cachedCopies(), 0u) << "from the second frame on, copies are drawn";
+        }
+        scene.Move();
+    }
+}
+
+TEST(CopyCacheTest, CopiesNoLongerDrawnAreFreed) {
+    Scene scene;
+    auto renderer = SoftwareRenderer();
+    for (int i = 0; i < 3; ++i) renderer->Draw(scene.world);
+    ASSERT_GT(renderer->cachedCopies(), 0u);
+    for (const auto& object : scene.world.objects()) object->SetActive(false);
+    for (int i = 0; i < 40; ++i) renderer->Draw(scene.world);
+    EXPECT_EQ(renderer->cachedCopies(), 0u);
+}
+
+}  // namespace
+}  // namespace pt
