@@ -25,6 +25,8 @@ constexpr int kShieldedStage = 45;
 // Frames the finger is held after the splash: throws in the air, shield pieces and hit
 // sparks flying, most of the ammunition left.
 constexpr int kBusyHoldFrames = 45;
+// Enough frames for a held finger to throw everything and the lost battle to close.
+constexpr int kMostFrames = 30 * 60;
 
 class BenchGame {
 public:
@@ -68,12 +70,14 @@ public:
         Step(kBusyHoldFrames);
     }
 
-    // The menus after a lost battle and its collect button.
+    // The menus as a player reaches them: the finger held until the ammunition runs out,
+    // the rocket strike that ends the lost battle, then the collect button.
     void ToMenus() {
-        PastSplash();
-        auto& player = *dynamic_cast<PlayahController*>(game_->FindSingleton("PlayahController"));
-        player.Call("LostBattleScreen");
+        ToBusyBattle();
+        for (int i = 0; i < kMostFrames && game_->Screen() != "post-battle"; ++i) Step(1);
+        game_->world().QueuePointer({PointerPhase::Up, Vec2(0.0f)});
         Step(1);
+        auto& player = *dynamic_cast<PlayahController*>(game_->FindSingleton("PlayahController"));
         GameObject* collect = player.postBattleCollectGO;
         if (!collect->activeSelf()) collect = player.postBattleCollect.PBGroupNormalButtGO;
         const PointerReach::Aim aim = PointerReach(game_->world(), &game_->ads()).Element(*collect, "collect");

@@ -167,11 +167,12 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     }
     state.SetLabel(renderer ? renderer->backendName() : "");
 }
-// The menus after a lost battle: the shop panel, the top and bottom bars, the tap-to-play
-// title and its pointer, the banner, the battle's backdrop behind them; frame by frame.
+// The menus after a lost battle on a shielded stage: the shop panel, the top and bottom
+// bars, the tap-to-play title and its pointer, the banner, the battle's backdrop and the
+// destroyed planet's smoke behind them; frame by frame.
 void BM_DrawMenusFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
-    bench::BenchGame game("menus-frame", 0);
+    bench::BenchGame game("menus-frame", bench::kShieldedStage);
     game.ToMenus();
     auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, state.range(1) != 0);
     renderer->SetSprites(game.game().sprites());

@@ -89,8 +89,7 @@ void Painter::Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, 
     if (opaque) SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_NONE);
     if (unfiltered) SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeNearest);
     if (copies_ != nullptr) {
-        const bool clipIsOutput = SDL_RectEmpty(&clip) || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outputWidth_ && clip.y + clip.h >= outputHeight_);
-        copies_->DrawScaled(region.texture, src, dst, clip, clipIsOutput);
+        copies_->DrawScaled(region.texture, src, dst, clip, ClipIsOutput(clip));
     } else {
         SDL_RenderCopyF(renderer_, region.texture, &src, &dst);
     }
@@ -127,18 +126,66 @@ void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& v
 void Painter::Quads(const TextureRegion& region, const std::vector<PaintVertex>& corners) {
     const std::size_t quads = corners.size() / 4;
     if (quads == 0) return;
+    ResetModulation(region.texture);
+    if (copies_ != nullptr && region.texture != nullptr) {
+        QuadsFromCopies(region, corners);
+        return;
+    }
+    Geometry(region, corners, 0, quads);
+}
+
+void Painter::Geometry(const TextureRegion& region, const std::vector<PaintVertex>& corners, std::size_t first, std::size_t last) {
+    if (last <= first) return;
     std::vector<SDL_Vertex> v;
-    v.reserve(quads * 4);
-    for (std::size_t i = 0; i < quads * 4; ++i)
+    v.reserve((last - first) * 4);
+    for (std::size_t i = first * 4; i < last * 4; ++i)
         v.push_back({{corners[i].position.x, corners[i].position.y}, ToSdl(corners[i].color), TexCoord(region, corners[i].uv)});
     std::vector<int> indices;
-    indices.reserve(quads * 6);
-    for (int q = 0; q < static_cast<int>(quads); ++q) {
+    indices.reserve((last - first) * 6);
+    for (int q = 0; q < static_cast<int>(last - first); ++q) {
         const int b = q * 4;
         indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
-    ResetModulation(region.texture);
     SDL_RenderGeometry(renderer_, region.texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void Painter::QuadsFromCopies(const TextureRegion& region, const std::vector<PaintVertex>& corners) {
+    // SDL's software renderer draws an upright, evenly coloured quad as a tinted copy of
+    // the region (scaled on every draw); here that copy goes through the kept copies, made
+    // exactly as SDL makes them. Every other quad is left to SDL, in the same order.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipIsOutput = ClipIsOutput(clip);
+    const auto texW = static_cast<float>(region.textureWidth), texH = static_cast<float>(region.textureHeight);
+    const std::size_t quads = corners.size() / 4;
+    std::size_t pending = 0;  // the first quad not drawn yet
+    for (std::size_t q = 0; q < quads; ++q) {
+        const PaintVertex* c = &corners[q * 4];
+        const bool upright = c[0].position.y == c[1].position.y && c[0].position.x == c[3].position.x &&
+                             c[1].position.x == c[2].position.x && c[3].position.y == c[2].position.y &&
+                             c[0].position.x < c[1].position.x && c[0].position.y < c[3].position.y;
+        const SDL_Color color = ToSdl(c[0].color);
+        const bool even = upright && std::all_of(c + 1, c + 4, [&](const PaintVertex& p) {
+            const SDL_Color k = ToSdl(p.color);
+            return k.r == color.r && k.g == color.g && k.b == color.b && k.a == color.a;
+        });
+        const SDL_FPoint uv0 = TexCoord(region, c[0].uv), uv1 = TexCoord(region, c[2].uv);
+        SDL_Rect src{static_cast<int>(uv0.x * texW), static_cast<int>(uv0.y * texH), 0, 0};
+        src.w = static_cast<int>(uv1.x * texW - static_cast<float>(src.x));
+        src.h = static_cast<int>(uv1.y * texH - static_cast<float>(src.y));
+        if (!even || src.w <= 0 || src.h <= 0) continue;
+        Geometry(region, corners, pending, q);
+        pending = q + 1;
+        SDL_SetTextureAlphaMod(region.texture, color.a);
+        SDL_SetTextureColorMod(region.texture, color.r, color.g, color.b);
+        const SDL_FRect dst{c[0].position.x, c[0].position.y, c[2].position.x - c[0].position.x, c[2].position.y - c[0].position.y};
+        copies_->DrawScaled(region.texture, src, dst, clip, clipIsOutput);
+    }
+    Geometry(region, corners, pending, quads);
+}
+
+bool Painter::ClipIsOutput(const SDL_Rect& clip) const {
+    return SDL_RectEmpty(&clip) || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outputWidth_ && clip.y + clip.h >= outputHeight_);
 }
 
 void Painter::FillRect(Vec2 topLeft, Vec2 bottomRight, Color color) {

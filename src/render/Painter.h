@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace pt {
 
@@ -56,6 +57,11 @@ public:
     void FillRect(Vec2 topLeft, Vec2 bottomRight, Color color);
 
 private:
+    // Quads first..last (four corners each) as triangles.
+    void Geometry(const TextureRegion& region, const std::vector<PaintVertex>& corners, std::size_t first, std::size_t last);
+    void QuadsFromCopies(const TextureRegion& region, const std::vector<PaintVertex>& corners);
+    bool ClipIsOutput(const SDL_Rect& clip) const;
+
     SDL_Renderer* renderer_;
     bool software_;
     CopyCache* copies_;
