@@ -1,6 +1,7 @@
 // The software renderer keeps scaled and turned copies of sprites between frames: a
 // picture drawn from them must be the very picture SDL draws afresh, frame after frame,
-// for sprites that stay, drift, spin, or are mirrored and tinted.
+// for sprites that stay, drift, spin, or are mirrored and tinted, and for growing,
+// fading particles.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TempFolder.h"
 #include "platform/World.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "render/Renderer.h"
@@ -21,6 +23,7 @@ namespace pt {
 namespace {
 
 constexpr int kWidth = 180, kHeight = 320;
+constexpr float kFrameTime = 1.0f / 30.0f;
 
 SpriteLibrary Sprites() {
     SpriteLibrary library;
@@ -48,6 +51,19 @@ struct Scene {
         spinning = &Sprite("ball", {-0.8f, -1.5f}, 0.0f, {1.4f, 1.1f});
         upright = &Sprite("ball", {1.1f, -2.8f}, 0.0f, {1.9f, 1.9f});
         upright->color = {1.0f, 0.8f, 0.6f, 0.5f};
+        // Upright smoke puffs that grow and fade, as the destroyed planet's.
+        ParticleSystem& smoke = world.Create("Smoke").Add<ParticleSystem>();
+        smoke.sprite = "ball";
+        smoke.sortingOrder = static_cast<int>(world.objects().size());
+        smoke.startLifetimeMin = smoke.startLifetimeMax = 10.0f;
+        smoke.startSpeedMin = 0.2f;
+        smoke.startSpeedMax = 0.6f;
+        smoke.startSizeMin = 0.4f;
+        smoke.startSizeMax = 0.9f;
+        smoke.sizeOverLifetimeEnd = 2.0f;
+        smoke.colorOverLifetimeStart = Rgb(0x7A6A80, 0.8f);
+        smoke.colorOverLifetimeEnd = Rgb(0x2A2236, 0.0f);
+        particles = &smoke;
         GameObject& canvas = world.Create("Canvas");
         canvas.MakeRect(RectTransform::Fill());
         canvas.Add<Canvas>();
@@ -55,6 +71,7 @@ struct Scene {
         panel.MakeRect(RectTransform::At({200, -600}, {420, 300}));
         panel.Add<Image>().sprite = "ball";
         world.Boot();
+        particles->Emit(12);
     }
     SpriteRenderer& Sprite(const char* name, Vec2 at, float degrees, Vec2 size) {
         GameObject& o = world.Create(name);
@@ -67,6 +84,7 @@ struct Scene {
         return s;
     }
     void Move() {
+        world.Frame(kFrameTime);  // the particles fly, grow and fade
         drifting->gameObject().transform.localPosition.x += 0.013f;
         Transform& spin = spinning->gameObject().transform;
         spin.SetLocalEulerAngles({0, 0, spin.localEulerAngles().z + 7.0f});
@@ -83,6 +101,7 @@ struct Scene {
     SpriteRenderer* drifting = nullptr;
     SpriteRenderer* spinning = nullptr;
     SpriteRenderer* upright = nullptr;
+    ParticleSystem* particles = nullptr;
 };
 
 std::unique_ptr<Renderer> SoftwareRenderer() {
