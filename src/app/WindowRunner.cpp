@@ -97,6 +97,8 @@ int WindowRunner::Run() {
     return 0;
 }
 
+std::string WindowRunner::rendererName() const { return renderer_ ? renderer_->backendName() : std::string(); }
+
 void WindowRunner::HandleEvent(const SDL_Event& e) {
     World& world = game_.world();
     switch (e.type) {

@@ -4,6 +4,7 @@
 // of focus or minimised is the background, closing it ends the app after the pause handler.
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     // Opens the window and plays until it is closed. Returns the exit code.
     int Run();
+    // The SDL renderer the window got ("software", "opengl", ...); empty before Run.
+    std::string rendererName() const;
 
 private:
     // What holds the one finger the game knows: a press from another source waits until

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -28,6 +30,26 @@ constexpr const char* kTitle = "Planet Toss";
 static_assert(CopyCache::kKeepFrames < TextCache::kKeepFrames);
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The OpenGL driver behind an OpenGL renderer, by its own name; empty for other renderers.
+std::string GlDriverOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (info.name == nullptr || std::string_view(info.name).substr(0, 6) != "opengl") return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's drivers that draw on the CPU: there the software renderer draws the same frame
+// with a fraction of the processor (and of the memory).
+bool DrawsOnTheCpu(const std::string& glDriver) {
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast"})
+        if (glDriver.find(cpu) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const RendererOptions& options) {
@@ -41,6 +63,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const RendererOptions& option
     r->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (r->window_ == nullptr) Fail("cannot open the window");
     if (!options.software) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (r->renderer_ != nullptr && DrawsOnTheCpu(GlDriverOf(r->renderer_))) {
+        SDL_DestroyRenderer(r->renderer_);
+        r->renderer_ = nullptr;
+    }
     if (r->renderer_ == nullptr) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -85,6 +111,7 @@ void Renderer::Init(bool needsFrameTexture) {
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     backendName_ = info.name != nullptr ? info.name : "";
+    if (const std::string gl = GlDriverOf(renderer_); !gl.empty()) backendName_ += " (" + gl + ")";
     // An accelerated renderer's back buffer is undefined after presenting: it draws into
     // a texture kept for SavePng. Software renderers keep their frame in memory anyway.
     useFrameTexture_ = needsFrameTexture && !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;

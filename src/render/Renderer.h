@@ -30,7 +30,8 @@ struct RendererOptions {
     int width = 450;   // window size in screen pixels (portrait)
     int height = 800;
     // The software renderer: no OpenGL, a far smaller process; otherwise accelerated where
-    // the machine has it (falling back to software).
+    // the machine has it, software where it has not (no OpenGL, or an OpenGL that draws on
+    // the CPU).
     bool software = false;
 };
 
@@ -63,7 +64,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     bool software() const { return software_; }
-    // The SDL renderer's own name ("software", "opengl", ...), for benchmarks and logs.
+    // The SDL renderer's own name ("software", "opengl", ...) with, for OpenGL, the
+    // driver's ("opengl (llvmpipe ...)": Mesa on the CPU), for benchmarks and logs.
     const std::string& backendName() const { return backendName_; }
     // Texts baked and kept at the moment.
     std::size_t cachedTexts() const;
