@@ -14,6 +14,7 @@
 #include "platform/SpriteLibrary.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -36,9 +37,12 @@ std::filesystem::path BenchDataDir() {
     return std::filesystem::temp_directory_path() / ("planet-toss-bench-" + std::to_string(getpid()));
 }
 
-// The game built, the renderer made, every scene sprite drawn into the atlas, one frame.
+// The game built (every sound effect and music loop synthesised with it), the renderer
+// made, every scene sprite drawn into the atlas, one frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     const bool software = state.range(0) != 0;
+    std::size_t sounds = 0, sprites = 0;
+    std::string backend;
     for (auto _ : state) {
         GameOptions options;
         options.dataDir = BenchDataDir();
@@ -48,7 +52,13 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         game.world().AttachRenderer(renderer.get());
         game.Frame(kFrameTime);
         benchmark::DoNotOptimize(renderer.get());
+        sounds = game.clips().Names().size();
+        sprites = game.sprites().size();
+        backend = renderer->backendName();
     }
+    state.SetLabel(backend);
+    state.counters["sounds"] = static_cast<double>(sounds);
+    state.counters["sprites"] = static_cast<double>(sprites);
     std::filesystem::remove_all(BenchDataDir());
 }
 BENCHMARK(BM_StartupToFirstFrame)->ArgName("software")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
