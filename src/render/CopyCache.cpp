@@ -1,5 +1,7 @@
 #include "render/CopyCache.h"
 
+#include "render/TintedBlend.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -76,14 +78,48 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
             Uint32 format = SDL_PIXELFORMAT_ARGB8888;
             SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
             s->texture = MakeScaled(texture, src, out.w, out.h, format);
+            if (s->texture != nullptr) {
+                SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+                SDL_SetRenderTarget(renderer_, s->texture);
+                s->pixels = ReadTarget(out.w, out.h);
+                SDL_SetRenderTarget(renderer_, previous);
+            }
         }
     }
     if (s == nullptr || s->texture == nullptr) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (BlendOwn(s->pixels, out.w, out.h, {out.x, out.y}, TintOf(texture), blend)) return;
     DressLike(s->texture, texture);
     SDL_RenderCopy(renderer_, s->texture, nullptr, &out);
+}
+
+void CopyCache::SetFrame(SDL_Surface* frame) {
+    frameSurface_ = frame != nullptr && !SDL_MUSTLOCK(frame) ? frame : nullptr;
+    if (frameSurface_ != nullptr && frameSurface_->format->format != probedFormat_) {
+        probedFormat_ = frameSurface_->format->format;
+        ownBlend_ = TintedBlend::MatchesSdl(probedFormat_);
+    }
+}
+
+bool CopyCache::BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
+    if (frameSurface_ == nullptr || !ownBlend_ || blend != SDL_BLENDMODE_BLEND || !TintedBlend::Colored(tint) || pixels.empty() ||
+        SDL_GetRenderTarget(renderer_) != nullptr)
+        return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+    TintedBlend::Blend(pixels.data(), w, w, h, frameSurface_, at, clip, tint);
+    return true;
+}
+
+std::vector<Uint32> CopyCache::ReadTarget(int w, int h) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) pixels.clear();
+    return pixels;
 }
 
 void CopyCache::DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
@@ -126,6 +162,7 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
         }
     }
     t.lastColor = color;
+    if (!copy && BlendOwn(t.pixels, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
     SDL_SetTextureBlendMode(from, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(from, tint);
     const SDL_Rect at{x - t.offsetX, y - t.offsetY, t.width, t.height};
@@ -210,11 +247,10 @@ void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src,
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
     CopyUntinted(texture, src, {static_cast<float>(offsetX), static_cast<float>(offsetY), dst.w, dst.h}, degrees, flip);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th));
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), tw * 4) == 0;
+    const std::vector<Uint32> pixels = ReadTarget(tw, th);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(target);
-    if (!read) {
+    if (pixels.empty()) {
         t.made = false;
         return;
     }
@@ -244,7 +280,7 @@ void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src,
         return;
     }
     SDL_UpdateTexture(t.texture, nullptr, kept.data(), t.width * 4);
-    if (t.opaque) t.pixels = std::move(kept);
+    t.pixels = std::move(kept);
 }
 
 void CopyCache::Free(Turned& t) {

@@ -32,6 +32,9 @@ public:
     // `opaque`: every pixel of `src` is opaque.
     void DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
                     bool opaque);
+    // The frame the software renderer draws into, where tinted copies are blended by our
+    // own loop once it is known to match SDL's (nullptr: all blending is SDL's).
+    void SetFrame(SDL_Surface* frame);
     // Ends a frame: frees what was not drawn for a while.
     void EndFrame();
     // Frees everything (before the textures it was given go away).
@@ -61,6 +64,7 @@ private:
     struct Scaled {
         std::int64_t first = 0, last = 0;  // frames the key was first and last drawn
         SDL_Texture* texture = nullptr;
+        std::vector<Uint32> pixels;  // upright copies' pixels (ARGB8888), for our blend
     };
     struct Turned {
         std::int64_t first = 0, last = 0;
@@ -69,8 +73,8 @@ private:
         int width = 0, height = 0;
         int offsetX = 0, offsetY = 0;  // where the output rectangle's corner is in it
         bool opaque = false;           // every pixel is opaque: copied, not blended
-        // An opaque copy's pixels, and the copy tinted by the colour last drawn twice in a
-        // row (a tinted opaque copy is exactly what SDL's tinting copy makes of it).
+        // The copy's pixels (ARGB8888), for our blend, and for an opaque copy tinted by the
+        // colour last drawn twice in a row (exactly what SDL's tinting copy makes of it).
         std::vector<Uint32> pixels;
         SDL_Texture* tinted = nullptr;
         SDL_Color tint{255, 255, 255, 255}, lastColor{255, 255, 255, 255};
@@ -92,6 +96,10 @@ private:
     // Draws `texture` into the current target with nothing blended or tinted.
     void CopyUntinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
     static void Free(Turned& t);
+    // Blends `pixels` (w x h) tinted onto the frame at `at` when our blend may stand in for
+    // SDL's; false when SDL should draw it.
+    bool BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    std::vector<Uint32> ReadTarget(int w, int h);
 
     SDL_Renderer* renderer_;
     // Scaled copies are keyed with no turn, no flip, and w and h whole: those drawn upright
@@ -101,6 +109,9 @@ private:
     std::unordered_map<Key, Scaled, KeyHash> forTurning_;
     std::unordered_map<Key, Turned, KeyHash> turned_;
     std::int64_t frame_ = 1;
+    SDL_Surface* frameSurface_ = nullptr;
+    Uint32 probedFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    bool ownBlend_ = false;  // our blend matches SDL's on probedFormat_
 };
 
 }  // namespace pt

@@ -170,6 +170,7 @@ void Renderer::Draw(World& world) {
     SDL_SetRenderDrawColor(renderer_, Byte(sky.r), Byte(sky.g), Byte(sky.b), 255);
     SDL_RenderFillRect(renderer_, &frame);
 
+    if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
     Painter painter(renderer_, software_, copies_.get());
     auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
     if (camera != nullptr && camera->isActiveAndEnabled()) {

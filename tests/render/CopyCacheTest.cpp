@@ -1,5 +1,6 @@
-// The software renderer keeps scaled and turned copies of sprites between frames: a
-// picture drawn from them must be the very picture SDL draws afresh, frame after frame,
+// The software renderer keeps scaled and turned copies of sprites between frames, and
+// blends tinted ones itself: a picture drawn from them must be the very picture SDL draws
+// afresh, frame after frame,
 // for sprites that stay, drift, spin, or are mirrored and tinted, and for growing,
 // fading particles.
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ struct Scene {
         sky.color = {0.75f, 0.75f, 0.75f, 1.0f};
         still = &Sprite("ball", {-1.2f, 2.5f}, 30.0f, {2.3f, 2.3f});
         drifting = &Sprite("ball", {0.9f, 1.0f}, -20.0f, {1.7f, 1.7f});
+        drifting->color = {0.6f, 0.9f, 1.0f, 0.8f};
         spinning = &Sprite("ball", {-0.8f, -1.5f}, 0.0f, {1.4f, 1.1f});
         upright = &Sprite("ball", {1.1f, -2.8f}, 0.0f, {1.9f, 1.9f});
         upright->color = {1.0f, 0.8f, 0.6f, 0.5f};
