@@ -8,6 +8,7 @@
 
 #include "app/HouseAdPress.h"
 #include "app/PointerReach.h"
+#include "app/ShortcutPress.h"
 #include "platform/Component.h"
 #include "platform/DesktopDevice.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -29,9 +30,6 @@ constexpr int kBackgroundWaitMs = 100;
 constexpr Uint16 kRumbleLow = 0x7000;
 constexpr Uint16 kRumbleHigh = 0xA000;
 
-constexpr std::string_view kModeButton = "PlayahController.changeATKMode";
-constexpr std::string_view kOpenSettings = "LevelManager.OpenMainSettingsMenu";
-constexpr std::string_view kCloseSettings = "LevelManager.CloseMainSettingsMenu";
 
 }  // namespace
 
@@ -161,10 +159,10 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
                     TouchAreaDown(Finger::Key);
                     break;
                 case SDLK_m:
-                    ClickButtonFor({kModeButton});
+                    Press(kModeShortcut);
                     break;
                 case SDLK_ESCAPE:
-                    ClickButtonFor({kOpenSettings, kCloseSettings});
+                    Press(kSettingsShortcut);
                     break;
                 case SDLK_F11:
                     ToggleFullScreen();
@@ -184,7 +182,7 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) TouchAreaDown(Finger::Pad);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_X) ClickButtonFor({kModeButton});
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_X) Press(kModeShortcut);
             break;
         case SDL_CONTROLLERBUTTONUP:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) FingerUp(Finger::Pad, fingerAt_);
@@ -238,21 +236,12 @@ void WindowRunner::TouchAreaDown(Finger by) {
     if (aim.point) FingerDown(by, *aim.point);
 }
 
-void WindowRunner::ClickButtonFor(std::initializer_list<std::string_view> handlers) {
+void WindowRunner::Press(Shortcut shortcut) {
     if (finger_ != Finger::None) return;
-    const PointerReach reach(game_.world(), &game_.ads());
-    for (std::string_view handler : handlers) {
-        const std::size_t dot = handler.find('.');
-        Component* c = game_.FindSingleton(handler.substr(0, dot));
-        const std::string_view operation = handler.substr(dot + 1);
-        if (c == nullptr || c->Ops() == nullptr || !c->Ops()->Has(operation)) continue;
-        const PointerReach::Aim aim =
-            reach.FirstOf(PointerReach::ButtonsBoundTo(game_.world(), c, operation), std::string(handler));
-        if (!aim.point) continue;
-        game_.world().QueuePointer({PointerPhase::Down, *aim.point});
-        game_.world().QueuePointer({PointerPhase::Up, *aim.point});
-        return;
-    }
+    const std::optional<Vec2> at = ShortcutPoint(game_, shortcut);
+    if (!at) return;
+    game_.world().QueuePointer({PointerPhase::Down, *at});
+    game_.world().QueuePointer({PointerPhase::Up, *at});
 }
 
 void WindowRunner::Rumble(int milliseconds) {

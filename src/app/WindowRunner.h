@@ -2,12 +2,12 @@
 // Plays the game in a window: a steady frame rate, the mouse (or a touch) as the finger,
 // keys and a gamepad for the battle's controls, and the window's life as the app's: out
 // of focus or minimised is the background, closing it ends the app after the pause handler.
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ShortcutPress.h"
 #include "platform/Math.h"
 
 union SDL_Event;
@@ -43,9 +43,8 @@ private:
     void FingerDown(Finger by, Vec2 canvas);
     void FingerUp(Finger by, Vec2 canvas);
     void TouchAreaDown(Finger by);
-    // Clicks the visible button bound to one of these handlers ("Comp.Operation"), if the
-    // scene has that component and operation and a finger can reach such a button.
-    void ClickButtonFor(std::initializer_list<std::string_view> handlers);
+    // A tap on the first button of the shortcut a finger can reach, if any.
+    void Press(Shortcut shortcut);
     void Rumble(int milliseconds);
     void OpenController(int joystickIndex);
     void CloseController(int instanceId);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PointerReach.h"
+#include "app/ShortcutPress.h"
 #include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
@@ -298,20 +298,15 @@ TEST(SettingsMenuTest, RatePromptOpensTheStorePageOnlyForYesAndClosesEitherWay) 
     }
 }
 
-// What Esc presses in the window: the button bound to the menu's opening if a finger can
-// reach one, else the one bound to its closing, else nothing.
+// Esc in the window: a tap where its shortcut points, and which handler that reaches.
 std::string PressEscape(SettingsFixture& f) {
-    World& world = f.game->world();
-    const PointerReach reach(world, &f.game->ads());
-    for (const char* operation : {"OpenMainSettingsMenu", "CloseMainSettingsMenu"}) {
-        const PointerReach::Aim aim = reach.FirstOf(PointerReach::ButtonsBoundTo(world, &f.lm(), operation), operation);
-        if (!aim.point) continue;
-        world.QueuePointer({PointerPhase::Down, *aim.point});
-        world.QueuePointer({PointerPhase::Up, *aim.point});
-        f.Step();
-        return operation;
-    }
-    return "nothing";
+    const std::optional<Vec2> at = ShortcutPoint(*f.game, kSettingsShortcut);
+    if (!at) return "nothing";
+    const bool wasOpen = f.lm().SettingsMenuGO->activeInHierarchy();
+    f.game->world().QueuePointer({PointerPhase::Down, *at});
+    f.game->world().QueuePointer({PointerPhase::Up, *at});
+    f.Step();
+    return wasOpen ? "CloseMainSettingsMenu" : "OpenMainSettingsMenu";
 }
 
 TEST(SettingsMenuTest, EscapeOpensTheMenuInBattleAndClosesItAgain) {
