@@ -23,7 +23,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kConsoleFrame = 1.0f / 30.0f;
 
 // Stands in for a game manager: a field of every kind the console reads, and operations.
 class Keeper : public Component {
@@ -172,7 +172,7 @@ protected:
     }
 
     TestTarget target;
-    AutomationConsole console{target, kFrame};
+    AutomationConsole console{target, kConsoleFrame};
 };
 
 TEST_F(AutomationConsoleTest, GetFollowsFieldsEntriesAndComponents) {
@@ -304,7 +304,7 @@ TEST_F(AutomationConsoleTest, StepRunsFramesOfTheGivenTime) {
     EXPECT_NEAR(target.world().time.unscaledTime, 0.15, 1e-6);
     EXPECT_EQ(Send(R"({"op":"step","frames":0})"), (json{{"ok", true}, {"frame", 3}}));
     Send(R"({"op":"step"})");
-    EXPECT_NEAR(target.world().time.unscaledTime, 0.15 + static_cast<double>(kFrame), 1e-6);
+    EXPECT_NEAR(target.world().time.unscaledTime, 0.15 + static_cast<double>(kConsoleFrame), 1e-6);
 }
 
 TEST_F(AutomationConsoleTest, ClickGoesThroughTheHitTestByPathOrHandler) {
@@ -342,7 +342,7 @@ TEST_F(AutomationConsoleTest, ClickOnHiddenCoveredOrDeadElementsIsAnErrorAndDoes
     for (const auto& c : cases) {
         TestTarget t;
         c.setUp(t);
-        AutomationConsole con{t, kFrame};
+        AutomationConsole con{t, kConsoleFrame};
         const json reply = json::parse(con.Handle(c.request));
         EXPECT_EQ(reply, (json{{"ok", false}, {"error", c.error}})) << c.name;
         EXPECT_EQ(t.keeper->taps + t.keeper->downs, 0) << c.name;

@@ -20,7 +20,7 @@
 namespace pt {
 namespace {
 
-constexpr float kDt = 1.0f / 30.0f;
+constexpr float kShieldTestFrame = 1.0f / 30.0f;
 // Long enough for the hit gate (0.1 s) to open again.
 constexpr int kFramesPastGate = 4;
 
@@ -72,7 +72,7 @@ struct ShieldWorld {
         off.SetActive(false);
         player = &world.Create("Player", &off).Add<PlayahController>();
         player->levelManager = &world.Create("LevelManager", &off).Add<LevelManager>();
-        player->DeltaTime = kDt;
+        player->DeltaTime = kShieldTestFrame;
         enemy = &world.Create("Enemy", &off).Add<Lvl1EnemyManager>();
 
         pieceGO = &world.Create("Piece");
@@ -116,7 +116,7 @@ struct ShieldWorld {
     // A thrown weapon touches the piece, then game time passes.
     void Touch(int frames = kFramesPastGate) {
         piece->OnTriggerEnter2D(*weapon);
-        for (int i = 0; i < frames; ++i) world.Frame(kDt);
+        for (int i = 0; i < frames; ++i) world.Frame(kShieldTestFrame);
     }
     // Counted hits until the piece breaks (0: it never did within `limit`).
     int HitsToBreak(int limit = 100) {
@@ -208,7 +208,7 @@ TEST(EnemyShieldPiece, BulgesAndSettlesBack) {
     // Squashed sideways on the way to (1.25, 0.75).
     EXPECT_GT(w.pieceGO->transform.localScale.x, 1.1f);
     EXPECT_LT(w.pieceGO->transform.localScale.y, 0.9f);
-    for (int i = 0; i < 30; ++i) w.world.Frame(kDt);
+    for (int i = 0; i < 30; ++i) w.world.Frame(kShieldTestFrame);
     EXPECT_NEAR(w.pieceGO->transform.localScale.x, 1.0f, 1e-3f);
     EXPECT_NEAR(w.pieceGO->transform.localScale.y, 1.0f, 1e-3f);
 }

@@ -22,7 +22,7 @@
 namespace pt {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFastFrame = 1.0f / 60.0f;
 // Two frames either side of the moment an effect should hide.
 constexpr double kSlack = 2.0 / 60.0;
 
@@ -46,7 +46,7 @@ struct SelfTimedEffect {
     }
     // Frames until the scaled clock has reached `seconds`.
     void RunTo(double seconds) {
-        while (world.time.time + 1e-6 < seconds) world.Frame(kFrame);
+        while (world.time.time + 1e-6 < seconds) world.Frame(kFastFrame);
     }
     World world;
     GameObject& effect;
@@ -83,8 +83,8 @@ TEST(PresentationHelpersTest, ShowingAgainStartsTheWaitAfresh) {
 }
 
 // The real game past its splash, its draws scripted.
-struct BattleFixture : test::TestGame {
-    BattleFixture() : test::TestGame(NotStarted{}) {
+struct PresentedBattle : test::TestGame {
+    PresentedBattle() : test::TestGame(NotStarted{}) {
         GameOptions o = test::HeadlessOptions(dir.path());
         auto scripted = std::make_unique<ScriptedRandom>(1);
         random = scripted.get();
@@ -98,7 +98,7 @@ struct BattleFixture : test::TestGame {
 };
 
 TEST(PresentationHelpersTest, ThePraiseWordsEndLetsTheNextHitDrawAWord) {
-    BattleFixture f;
+    PresentedBattle f;
     PlayahController& player = f.player();
     GameObject& word = *player.InProgressBattleTextMastahGO;
     word.SetActive(true);
@@ -114,7 +114,7 @@ TEST(PresentationHelpersTest, ThePraiseWordsEndLetsTheNextHitDrawAWord) {
 TEST(PresentationHelpersTest, TheTitleBeforeABattleSwooshesInWhenSoundIsOnAndHidesAtItsEnd) {
     for (const int soundOff : {0, 1}) {
         SCOPED_TRACE(soundOff != 0 ? "sound off" : "sound on");
-        BattleFixture f;
+        PresentedBattle f;
         f.lm().soundOffSettingsYes = soundOff;
         AudioSource& swoosh = *f.lm().preBattleSwooshSound;
         swoosh.Stop();
@@ -134,7 +134,7 @@ TEST(PresentationHelpersTest, TheTitleBeforeABattleSwooshesInWhenSoundIsOnAndHid
 TEST(PresentationHelpersTest, EachShootingStarFliesWhenItsDrawIsAtMostOneHalf) {
     for (const bool byShowingTheGroup : {false, true}) {
         SCOPED_TRACE(byShowingTheGroup ? "the group shown" : "a battle set up");
-        BattleFixture f;
+        PresentedBattle f;
         ShootingStarAnim& stars = *f.player().shootingStarAnim;
         f.random->PushMany({0.5f, 0.51f, 0.2f, 0.9f});
         if (byShowingTheGroup) {

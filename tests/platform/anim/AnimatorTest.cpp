@@ -13,7 +13,7 @@
 namespace pt {
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kAnimFrame = 1.0f / 30.0f;
 
 // The script an animation's events call: it writes down each call with the clip time.
 class Script : public Component {
@@ -139,18 +139,18 @@ TEST_F(AnimatorTest, EachEventFiresOnceAtItsTimeWhateverTheStep) {
     // Events at the start, in the middle and at the very end.
     animator.AddClip(ClipBuilder("hit", 0.3f).Event(0.3f, "Mark", 3).Event(0.0f, "Mark", 0).Event(0.15f, "Mark", 1).Build());
     world.Boot();
-    for (float step : {kFrame, 0.25f, 1.0f / 3.0f}) {
+    for (float step : {kAnimFrame, 0.25f, 1.0f / 3.0f}) {
         SCOPED_TRACE(step);
         script.calls.clear();
         animator.Play("hit");
         Run(1.0f, step);
         EXPECT_EQ(script.Whats(), (Names{"mark0", "mark1", "mark3"}));
-        if (step == kFrame) {
+        if (step == kAnimFrame) {
             // Each fires in the advance that reaches its time, not a frame later.
             ASSERT_EQ(script.calls.size(), 3U);
-            EXPECT_LT(script.calls[0].at * 0.3f, kFrame + 1e-4f);
+            EXPECT_LT(script.calls[0].at * 0.3f, kAnimFrame + 1e-4f);
             EXPECT_GE(script.calls[1].at * 0.3f, 0.15f - 1e-4f);
-            EXPECT_LT(script.calls[1].at * 0.3f, 0.15f + kFrame);
+            EXPECT_LT(script.calls[1].at * 0.3f, 0.15f + kAnimFrame);
         }
     }
 }
@@ -160,14 +160,14 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndALoopFiresItsEventsEveryLoop) {
     animator.defaultState = "spin";
     world.Boot();
     EXPECT_TRUE(animator.isPlaying()) << "the default state plays from the start";
-    Run(1.0f, kFrame);
+    Run(1.0f, kAnimFrame);
     EXPECT_EQ(script.calls.size(), 5U);
     EXPECT_NEAR(animator.normalizedTime(), 5.0f, 1e-3f);
 
     script.calls.clear();
     animator.speed = 0.5f;
     animator.Play("spin");
-    Run(1.0f, kFrame);
+    Run(1.0f, kAnimFrame);
     EXPECT_EQ(script.calls.size(), 3U) << "0.5 s of clip time: passes at 0.05, 0.25 and 0.45";
     EXPECT_NEAR(animator.normalizedTime(), 2.5f, 1e-3f);
 
@@ -178,7 +178,7 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndALoopFiresItsEventsEveryLoop) {
 
     animator.speed = 0.0f;
     script.calls.clear();
-    Run(1.0f, kFrame);
+    Run(1.0f, kAnimFrame);
     EXPECT_TRUE(script.calls.empty()) << "speed 0 holds";
 }
 
@@ -189,11 +189,11 @@ TEST(AnimatorHandlerTest, AHandlerMayRestartHideOrReplaceTheClip) {
         float step;
         Names expected;
     } cases[] = {
-        {"restart", kFrame, {"mark0", "again", "mark0", "again", "mark2"}},
+        {"restart", kAnimFrame, {"mark0", "again", "mark0", "again", "mark2"}},
         {"restart", 1.0f / 3.0f, {"mark0", "again", "mark0", "again", "mark2"}},
-        {"hide", kFrame, {"hide"}},
+        {"hide", kAnimFrame, {"hide"}},
         {"hide", 1.0f / 3.0f, {"hide"}},
-        {"switch", kFrame, {"switch", "mark5"}},
+        {"switch", kAnimFrame, {"switch", "mark5"}},
         {"switch", 1.0f / 3.0f, {"switch", "mark5"}},
     };
     for (const auto& c : cases) {
@@ -221,11 +221,11 @@ TEST_F(AnimatorTest, PlayWhileOffStartsWhenTheAnimatorActsAgain) {
     object.SetActive(false);
     animator.Play("pop");
     EXPECT_EQ(animator.currentState(), "idle");
-    Run(0.5f, kFrame);
+    Run(0.5f, kAnimFrame);
     EXPECT_TRUE(script.calls.empty()) << "nothing moves while hidden";
     object.SetActive(true);
     EXPECT_EQ(animator.currentState(), "pop");
-    Run(0.5f, kFrame);
+    Run(0.5f, kAnimFrame);
     EXPECT_EQ(script.Whats(), Names{"mark1"});
 
     animator.SetEnabled(false);

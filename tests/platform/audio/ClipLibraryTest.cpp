@@ -14,7 +14,7 @@ namespace pt {
 namespace {
 
 // Built once: every case here reads the same clips.
-const ClipLibrary& Library() {
+const ClipLibrary& SharedLibrary() {
     static const ClipLibrary library;
     return library;
 }
@@ -32,7 +32,7 @@ const std::vector<std::string> kGameClips = {
 TEST(ClipLibraryTest, EveryClipTheGameNamesIsAudibleFiniteAndUnclipped) {
     for (const std::string& name : kGameClips) {
         SCOPED_TRACE(name);
-        const AudioClip* clip = Library().Find(name);
+        const AudioClip* clip = SharedLibrary().Find(name);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name, name);
         ASSERT_FALSE(clip->samples.empty());
@@ -43,8 +43,8 @@ TEST(ClipLibraryTest, EveryClipTheGameNamesIsAudibleFiniteAndUnclipped) {
     }
     std::vector<std::string> expected = kGameClips;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Library().Names(), expected);
-    EXPECT_EQ(Library().Find("noSuchSound"), nullptr);
+    EXPECT_EQ(SharedLibrary().Names(), expected);
+    EXPECT_EQ(SharedLibrary().Find("noSuchSound"), nullptr);
 }
 
 TEST(ClipLibraryTest, CoinChimesClimbInTheOrderThePickUpsPlayThem) {
@@ -52,7 +52,7 @@ TEST(ClipLibraryTest, CoinChimesClimbInTheOrderThePickUpsPlayThem) {
     double previousHz = 0.0;
     for (const std::string& name : cycle) {
         SCOPED_TRACE(name);
-        const double hz = test::ZeroCrossingHz(Library().Find(name)->samples);
+        const double hz = test::ZeroCrossingHz(SharedLibrary().Find(name)->samples);
         EXPECT_GT(hz, previousHz * 1.05) << "each chime a clear step above the last";
         previousHz = hz;
     }
@@ -61,7 +61,7 @@ TEST(ClipLibraryTest, CoinChimesClimbInTheOrderThePickUpsPlayThem) {
 TEST(ClipLibraryTest, MusicLoopsLastLongEnoughAndJoinWithoutAClick) {
     for (const char* name : {"musicMenu", "musicFight", "musicBoss"}) {
         SCOPED_TRACE(name);
-        const AudioClip& music = *Library().Find(name);
+        const AudioClip& music = *SharedLibrary().Find(name);
         EXPECT_GE(music.DurationSeconds(), 8.0);
         EXPECT_LE(music.DurationSeconds(), 16.0);
         // Looping jumps from the last sample to the first: both ends must meet.

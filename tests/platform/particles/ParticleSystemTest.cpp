@@ -12,9 +12,9 @@
 namespace pt {
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kParticleFrame = 1.0f / 30.0f;
 constexpr int kCollectorLayer = 15;
-constexpr int kShieldLayer = 12;
+constexpr int kParticleShieldLayer = 12;
 
 // Counts the particle collisions its object hears of.
 class Pickups : public Component {
@@ -30,7 +30,7 @@ protected:
         ps.startLifetimeMin = ps.startLifetimeMax = 1.0f;
     }
     void Run(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) world.Frame(kFrame);
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kParticleFrame) world.Frame(kParticleFrame);
     }
 
     World world;
@@ -120,7 +120,7 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStayWhereTheyWereSentLocalOnesFoll
         local.Boot();
         sparks.Emit(1);
         o.transform.localPosition = {3, 0, 0};
-        local.Frame(kFrame);
+        local.Frame(kParticleFrame);
         EXPECT_EQ(sparks.particles()[0].position.x, space == SimulationSpace::World ? 0.0f : 3.0f);
     }
 }
@@ -134,7 +134,7 @@ TEST_F(ParticleSystemTest, ColourSizeGravityAndDragFollowTheParticlesLife) {
     ps.gravity = {0, -6};
     world.Boot();
     ps.Emit(1);
-    for (int i = 0; i < 15; ++i) world.Frame(kFrame);
+    for (int i = 0; i < 15; ++i) world.Frame(kParticleFrame);
     const Particle& p = ps.particles()[0];
     EXPECT_NEAR(p.color.a, 0.5f, 1e-4f);
     EXPECT_EQ(p.color.g, Rgb(0xFFCC00).g);
@@ -144,7 +144,7 @@ TEST_F(ParticleSystemTest, ColourSizeGravityAndDragFollowTheParticlesLife) {
     ps.gravity = {0, 0};
     ps.drag = 2.0f;
     const float speed = p.velocity.y;
-    for (int i = 0; i < 3; ++i) world.Frame(kFrame);
+    for (int i = 0; i < 3; ++i) world.Frame(kParticleFrame);
     EXPECT_NEAR(ps.particles()[0].velocity.y, speed * std::exp(-2.0f * 0.1f), 1e-4f);
 }
 
@@ -156,7 +156,7 @@ TEST_F(ParticleSystemTest, CoinsSteeredToTheCollectorAreEachReportedOnce) {
     collector.Add<Pickups>();
     // A shield in the coins' way, on a layer they do not collide with.
     GameObject& shield = world.Create("shield");
-    shield.layer = kShieldLayer;
+    shield.layer = kParticleShieldLayer;
     shield.transform.localPosition = {0, 2, 0};
     shield.Add<BoxCollider2D>().size = {4, 0.2f};
     shield.Add<Pickups>();

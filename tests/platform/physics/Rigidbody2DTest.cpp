@@ -19,7 +19,7 @@
 namespace pt {
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kPhysicsFrame = 1.0f / 30.0f;
 constexpr int kWeaponLayer = 10;
 constexpr int kEnemyLayer = 11;
 constexpr int kShieldLayer = 12;
@@ -55,7 +55,7 @@ private:
 
 class Rigidbody2DTest : public testing::Test {
 protected:
-    Rigidbody2DTest() { world.time.fixedDeltaTime = kFrame; }  // one physics step per frame
+    Rigidbody2DTest() { world.time.fixedDeltaTime = kPhysicsFrame; }  // one physics step per frame
 
     GameObject& Body(std::string name, int layer, BodyType type, Vec2 at, Vec2 size) {
         GameObject& o = world.Create(std::move(name));
@@ -78,18 +78,18 @@ TEST_F(Rigidbody2DTest, BothSidesHearOfAContactOnceAndOnlyBetweenLayersThatMeet)
     GameObject& enemy = Body("enemy", kEnemyLayer, BodyType::Kinematic, {0, 0}, {1, 1});
     GameObject& shield = Body("shield", kShieldLayer, BodyType::Kinematic, {0, 3}, {1, 1});
     world.Boot();
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_TRUE(Log(weapon).empty());
 
     weapon.Get<Rigidbody2D>()->SetPosition({0.3f, 0.1f});
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_EQ(Log(weapon), Names{"enemy"}) << "reported in the first step after the move";
     EXPECT_EQ(Log(enemy), Names{"weapon"});
-    for (int i = 0; i < 5; ++i) world.Frame(kFrame);
+    for (int i = 0; i < 5; ++i) world.Frame(kPhysicsFrame);
     EXPECT_EQ(Log(enemy), Names{"weapon"}) << "staying inside is no new contact";
 
     weapon.Get<Rigidbody2D>()->SetPosition({0, 3});
-    for (int i = 0; i < 3; ++i) world.Frame(kFrame);
+    for (int i = 0; i < 3; ++i) world.Frame(kPhysicsFrame);
     EXPECT_TRUE(Log(shield).empty());
     EXPECT_EQ(Log(weapon), Names{"enemy"});
 }
@@ -98,7 +98,7 @@ TEST_F(Rigidbody2DTest, TwoKinematicBodiesNeverMeet) {
     GameObject& enemy = Body("enemy", kEnemyLayer, BodyType::Kinematic, {0, 0}, {1, 1});
     Body("shield", kShieldLayer, BodyType::Kinematic, {0, 0}, {1, 1});
     world.Boot();
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_TRUE(Log(enemy).empty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(Rigidbody2DTest, AFastBodyIsCaughtByAThinTriggerUnlessItJumps) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.way));
         World local;
-        local.time.fixedDeltaTime = kFrame;
+        local.time.fixedDeltaTime = kPhysicsFrame;
         GameObject& shield = local.Create("shield");
         shield.layer = kShieldLayer;
         shield.Add<Rigidbody2D>();
@@ -130,7 +130,7 @@ TEST_F(Rigidbody2DTest, AFastBodyIsCaughtByAThinTriggerUnlessItJumps) {
         weapon.Add<ContactLog>();
         weapon.Add<Mover>(c.way, Vec2(0.34f, 0.0f));
         local.Boot();
-        for (int i = 0; i < 6; ++i) local.Frame(kFrame);
+        for (int i = 0; i < 6; ++i) local.Frame(kPhysicsFrame);
         EXPECT_GT(weapon.transform.localPosition.x, 0.5f) << "it flew past";
         EXPECT_EQ(Log(weapon), c.expected);
         EXPECT_EQ(Log(shield).size(), c.expected.size());
@@ -145,29 +145,29 @@ TEST_F(Rigidbody2DTest, AHiddenOrUnsimulatedBodyMeetsNothing) {
 
     weapon.SetActive(false);
     rb.SetPosition({0, 0});
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_TRUE(Log(enemy).empty()) << "hidden";
 
     weapon.SetActive(true);
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_EQ(Log(enemy), Names{"weapon"}) << "shown again where it was put";
 
     rb.SetSimulated(false);
     rb.SetPosition({-5, 0});
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     rb.SetPosition({0.2f, 0});
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_EQ(Log(enemy), Names{"weapon"}) << "not simulated";
 
     rb.SetSimulated(true);
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_EQ(Log(enemy), (Names{"weapon", "weapon"})) << "simulated again, inside: a new contact";
 
     enemy.SetActive(false);
     rb.SetPosition({-5, 0});
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     rb.SetPosition({0, 0});
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_EQ(Log(weapon), (Names{"enemy", "enemy"})) << "the target hidden";
 }
 
@@ -175,18 +175,18 @@ TEST_F(Rigidbody2DTest, ACollidersNewSizeCountsFromTheNextStepWithoutRepeatingAC
     GameObject& weapon = Body("weapon", kWeaponLayer, BodyType::Dynamic, {-1, 0}, {0.2f, 0.2f});
     GameObject& enemy = Body("enemy", kEnemyLayer, BodyType::Kinematic, {0, 0}, {1, 1});
     world.Boot();
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_TRUE(Log(enemy).empty());
 
     weapon.Get<BoxCollider2D>()->size = {1.2f, 0.2f};
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_EQ(Log(enemy), Names{"weapon"});
 
     // A plate that bulges, and a collider that changes size again, while touching.
     for (float scale : {1.25f, 1.1f, 1.0f}) {
         enemy.transform.localScale = {scale, 2.0f - scale, 1.0f};
         weapon.Get<BoxCollider2D>()->size = {scale, 0.3f};
-        world.Frame(kFrame);
+        world.Frame(kPhysicsFrame);
     }
     EXPECT_EQ(Log(enemy), Names{"weapon"});
     EXPECT_EQ(Log(weapon), Names{"enemy"});
@@ -208,12 +208,12 @@ TEST_F(Rigidbody2DTest, ARingPieceOnItsParentsBodyTurnsWithTheRingAndReportsOnce
     world.Boot();
     EXPECT_GT(piece.Get<PolygonCollider2D>()->fixtureCount(), 1);
     EXPECT_EQ(piece.Get<PolygonCollider2D>()->attachedRigidbody(), ring.Get<Rigidbody2D>());
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_TRUE(Log(piece).empty());
 
     for (int i = 0; i < 3; ++i) {
         ring.transform.SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i + 1)});
-        world.Frame(kFrame);
+        world.Frame(kPhysicsFrame);
     }
     EXPECT_EQ(Log(piece), Names{"weapon"});
     EXPECT_EQ(Log(weapon), Names{"piece"});
@@ -244,13 +244,13 @@ TEST_F(Rigidbody2DTest, TheBodyAndItsObjectAgree) {
     EXPECT_NEAR((weapon.transform.rotation() * Vec3(0, 0, 1)).z, -1.0f, 1e-5f) << "still mirrored";
 
     parent.transform.localPosition = {0, 0, 0};
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_NEAR(rb.position().x, 2.0f, 1e-5f) << "the body follows its object when the parent moves";
     EXPECT_NEAR(rb.rotation(), 90.0f, 1e-3f);
 
     world.physics().box2d().SetGravity(b2Vec2(0.0f, -10.0f));
     rb.gravityScale = 1.0f;
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_LT(rb.position().y, 2.0f) << "falling";
     EXPECT_FLOAT_EQ(weapon.transform.position().y, rb.position().y) << "what the solver moves goes back to the object";
 }
@@ -264,13 +264,13 @@ TEST_F(Rigidbody2DTest, ObjectsGoInAnyOrderWithoutTouchingFreedMemory) {
     loose.Add<BoxCollider2D>();  // stands on a static body of its own
     GameObject& weapon = Body("weapon", kWeaponLayer, BodyType::Dynamic, {0, 0}, {1, 1});
     world.Boot();
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     Names touched = Log(weapon);
     std::sort(touched.begin(), touched.end());
     EXPECT_EQ(touched, (Names{"loose", "piece"}));
     world.Destroy(ring);
     world.Destroy(weapon);
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     EXPECT_EQ(world.FindObject("piece"), nullptr);
     // The rest goes with the world, the body after its collider or before.
 }

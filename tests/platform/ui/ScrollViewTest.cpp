@@ -10,7 +10,7 @@
 namespace pt {
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kScrollFrame = 1.0f / 30.0f;
 constexpr float kRange = 2000.0f;  // a 3000-tall list in a 1000-tall window
 
 // A shop list: a window with a tall list anchored to its top.
@@ -32,7 +32,7 @@ protected:
     float Y() const { return list->rect()->anchoredPosition.y; }
     void Pointer(PointerPhase phase, float y) {
         world.QueuePointer({phase, {0.0f, y}});
-        world.Frame(kFrame);
+        world.Frame(kScrollFrame);
     }
     // Presses, moves past the drag threshold, then drags `by` in `steps` frames.
     void Drag(float from, float by, int steps) {
@@ -41,7 +41,7 @@ protected:
         for (int i = 1; i <= steps; ++i) Pointer(PointerPhase::Move, from + 30.0f + by * static_cast<float>(i) / static_cast<float>(steps));
     }
     void Settle() {
-        for (int i = 0; i < 120; ++i) world.Frame(kFrame);
+        for (int i = 0; i < 120; ++i) world.Frame(kScrollFrame);
     }
 
     World world;
@@ -56,14 +56,14 @@ TEST_F(ScrollViewTest, ADragMovesTheListAndAFlingGlidesOnThenStops) {
     EXPECT_GT(scroll->velocity.y, 0.0f);
     Pointer(PointerPhase::Up, 0.0f);
     const float released = Y();
-    world.Frame(kFrame);
+    world.Frame(kScrollFrame);
     EXPECT_GT(Y(), released) << "it glides on";
     Settle();
     EXPECT_EQ(scroll->velocity.y, 0.0f);
     const float rest = Y();
     EXPECT_GT(rest, released + 100.0f);
     EXPECT_LE(rest, kRange);
-    world.Frame(kFrame);
+    world.Frame(kScrollFrame);
     EXPECT_EQ(Y(), rest) << "and stops";
 }
 
@@ -107,7 +107,7 @@ TEST_F(ScrollViewTest, TheNormalizedPositionRoundTrips) {
     }
 
     list->rect()->sizeDelta.y = 600.0f;  // a short list fits: it sits at the top
-    world.Frame(kFrame);
+    world.Frame(kScrollFrame);
     Settle();
     EXPECT_NEAR(Y(), 0.0f, 1.0f);
     EXPECT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
