@@ -23,7 +23,7 @@
 namespace pt {
 namespace {
 
-constexpr int kWidth = 180, kHeight = 320;
+constexpr int kFrameWidth = 180, kFrameHeight = 320;
 constexpr float kFrameTime = 1.0f / 30.0f;
 
 SpriteLibrary Sprites() {
@@ -107,7 +107,7 @@ struct Scene {
 };
 
 std::unique_ptr<Renderer> SoftwareRenderer() {
-    auto renderer = Renderer::CreateOffscreen(kWidth, kHeight, true);
+    auto renderer = Renderer::CreateOffscreen(kFrameWidth, kFrameHeight, true);
     renderer->SetSprites(Sprites());
     return renderer;
 }
@@ -118,7 +118,7 @@ TEST(CopyCacheTest, FramesDrawnFromKeptCopiesMatchFramesDrawnAfresh) {
     for (int frame = 0; frame < 5; ++frame) {
         const RgbaImage withCopies = scene.Draw(*kept, "kept.png");
         const RgbaImage afresh = scene.Draw(*SoftwareRenderer(), "afresh.png");
-        ASSERT_EQ(withCopies.width, kWidth);
+        ASSERT_EQ(withCopies.width, kFrameWidth);
         EXPECT_FALSE(withCopies.IsUniform());
         EXPECT_TRUE(withCopies.pixels == afresh.pixels) << "frame " << frame;
         if (frame >= 1) {

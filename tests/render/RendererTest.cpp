@@ -25,15 +25,15 @@ namespace pt {
 namespace {
 
 constexpr Color kSky = Rgb(0x102030);
-constexpr Color kPureRed = Rgb(0xFF0000);
+constexpr Color kRed = Rgb(0xFF0000);
 constexpr Color kGreen = Rgb(0x00FF00);
-constexpr Color kPureBlue = Rgb(0x0000FF);
+constexpr Color kBlue = Rgb(0x0000FF);
 // A 180 x 320 frame: 32 pixels per world unit, 6 canvas units per pixel.
 constexpr int kWidth = 180, kHeight = 320;
 
 SpriteLibrary TestSprites() {
     SpriteLibrary library;
-    for (auto [name, color] : {std::pair{"red", kPureRed}, std::pair{"blue", kPureBlue}, std::pair{"green", kGreen}})
+    for (auto [name, color] : {std::pair{"red", kRed}, std::pair{"blue", kBlue}, std::pair{"green", kGreen}})
         library.Add({.name = name, .width = 32, .height = 32, .worldSize = {1, 1}, .shapes = {RoundedRect({0, 0}, {32, 32}, 0, color)}});
     return library;
 }
@@ -123,7 +123,7 @@ TEST_P(RendererBackendTest, DrawsSpritesImagesAndTextWhereTheyAre) {
     ASSERT_EQ(frame.height, kHeight);
     EXPECT_FALSE(frame.IsUniform());
     // World (1, 2) is 32 pixels right of and 64 above the centre.
-    EXPECT_TRUE(Near(frame.At(90 + 32, 160 - 64), kPureRed));
+    EXPECT_TRUE(Near(frame.At(90 + 32, 160 - 64), kRed));
     EXPECT_TRUE(Near(frame.At(90 + 32 + 20, 160 - 64), kSky)) << "the sprite is one unit wide";
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-300, -600}), kGreen));
     EXPECT_TRUE(Near(frame.At(5, 5), kSky));
@@ -150,19 +150,19 @@ TEST(RendererTest, DrawsInSortingAndHierarchyOrderAndSkipsWhatIsHidden) {
              f.Sprite("red", {0, 0}, 1);
              f.Sprite("blue", {0, 0}, 0);
          },
-         kPureRed},
+         kRed},
         {"equal orders: the one made later is on top",
          [](RenderFixture& f) {
              f.Sprite("red", {0, 0});
              f.Sprite("blue", {0, 0});
          },
-         kPureBlue},
+         kBlue},
         {"a disabled sprite renderer is not drawn",
          [](RenderFixture& f) {
              f.Sprite("red", {0, 0});
              f.Sprite("blue", {0, 0}).SetEnabled(false);
          },
-         kPureRed},
+         kRed},
         {"particles take their place among the sprites by sorting order",
          [](RenderFixture& f) {
              GameObject& o = f.world.Create("Sparks");
@@ -183,14 +183,14 @@ TEST(RendererTest, DrawsInSortingAndHierarchyOrderAndSkipsWhatIsHidden) {
          kGreen},
         {"a child is drawn over its parent",
          [](RenderFixture& f) {
-             Image& parent = f.Box(*f.canvas, "Parent", {0, 0}, {600, 600}, kPureRed);
-             f.Box(parent.gameObject(), "Child", {0, 0}, {300, 300}, kPureBlue);
+             Image& parent = f.Box(*f.canvas, "Parent", {0, 0}, {600, 600}, kRed);
+             f.Box(parent.gameObject(), "Child", {0, 0}, {300, 300}, kBlue);
          },
-         kPureBlue},
+         kBlue},
         {"a later sibling is drawn over an earlier one's children",
          [](RenderFixture& f) {
-             Image& first = f.Box(*f.canvas, "First", {0, 0}, {600, 600}, kPureRed);
-             f.Box(first.gameObject(), "Child", {0, 0}, {300, 300}, kPureBlue);
+             Image& first = f.Box(*f.canvas, "First", {0, 0}, {600, 600}, kRed);
+             f.Box(first.gameObject(), "Child", {0, 0}, {300, 300}, kBlue);
              f.Box(*f.canvas, "Second", {0, 0}, {400, 400}, kGreen);
          },
          kGreen},
@@ -199,25 +199,25 @@ TEST(RendererTest, DrawsInSortingAndHierarchyOrderAndSkipsWhatIsHidden) {
              GameObject& top = f.world.Create("Top");
              top.MakeRect(RectTransform::Fill());
              top.Add<Canvas>().sortOrder = 5;
-             f.Box(top, "Over", {0, 0}, {300, 300}, kPureBlue);
-             f.Box(*f.canvas, "Under", {0, 0}, {300, 300}, kPureRed);
+             f.Box(top, "Over", {0, 0}, {300, 300}, kBlue);
+             f.Box(*f.canvas, "Under", {0, 0}, {300, 300}, kRed);
          },
-         kPureBlue},
+         kBlue},
         {"a disabled inner canvas hides its panel",
          [](RenderFixture& f) {
-             f.Box(*f.canvas, "Back", {0, 0}, {600, 600}, kPureRed);
+             f.Box(*f.canvas, "Back", {0, 0}, {600, 600}, kRed);
              GameObject& panel = f.world.Create("Panel", f.canvas);
              panel.MakeRect(RectTransform::Fill());
              panel.Add<Canvas>().SetEnabled(false);
-             f.Box(panel, "Hidden", {0, 0}, {300, 300}, kPureBlue);
+             f.Box(panel, "Hidden", {0, 0}, {300, 300}, kBlue);
          },
-         kPureRed},
+         kRed},
         {"an inactive element is not drawn",
          [](RenderFixture& f) {
-             f.Box(*f.canvas, "Back", {0, 0}, {600, 600}, kPureRed);
-             f.Box(*f.canvas, "Gone", {0, 0}, {300, 300}, kPureBlue).gameObject().SetActive(false);
+             f.Box(*f.canvas, "Back", {0, 0}, {600, 600}, kRed);
+             f.Box(*f.canvas, "Gone", {0, 0}, {300, 300}, kBlue).gameObject().SetActive(false);
          },
-         kPureRed},
+         kRed},
         {"an image sprite is tinted by the image colour",
          [](RenderFixture& f) { f.Box(*f.canvas, "Tinted", {0, 0}, {300, 300}, kGreen, "red"); },
          Color{0, 0, 0, 1}},
@@ -235,7 +235,7 @@ constexpr Color kWhiteish = Rgb(0xFFFFFF);
 SpriteLibrary QuadrantSprites() {
     SpriteLibrary library;
     library.Add({.name = "quadrants", .width = 32, .height = 32, .worldSize = {2, 2},
-                 .shapes = {RoundedRect({0, 16}, {16, 32}, 0, kPureRed), RoundedRect({16, 16}, {32, 32}, 0, kPureBlue),
+                 .shapes = {RoundedRect({0, 16}, {16, 32}, 0, kRed), RoundedRect({16, 16}, {32, 32}, 0, kBlue),
                             RoundedRect({0, 0}, {16, 16}, 0, kGreen), RoundedRect({16, 0}, {32, 16}, 0, kWhiteish)}});
     return library;
 }
@@ -249,11 +249,11 @@ TEST(RendererTest, SpritesTurnAndMirrorAboutTheirPivot) {
         Color topLeft, topRight, bottomLeft, bottomRight;
     };
     const Case cases[] = {
-        {"upright", false, false, 0, kPureRed, kPureBlue, kGreen, kWhiteish},
-        {"flipped left to right", true, false, 0, kPureBlue, kPureRed, kWhiteish, kGreen},
-        {"flipped upside down", false, true, 0, kGreen, kWhiteish, kPureRed, kPureBlue},
-        {"a quarter turn counter-clockwise", false, false, 90, kPureBlue, kWhiteish, kPureRed, kGreen},
-        {"flipped, then turned", true, false, 90, kPureRed, kGreen, kPureBlue, kWhiteish},
+        {"upright", false, false, 0, kRed, kBlue, kGreen, kWhiteish},
+        {"flipped left to right", true, false, 0, kBlue, kRed, kWhiteish, kGreen},
+        {"flipped upside down", false, true, 0, kGreen, kWhiteish, kRed, kBlue},
+        {"a quarter turn counter-clockwise", false, false, 90, kBlue, kWhiteish, kRed, kGreen},
+        {"flipped, then turned", true, false, 90, kRed, kGreen, kBlue, kWhiteish},
     };
     for (const Case& c : cases) {
         RenderFixture f;
@@ -317,7 +317,7 @@ TEST(RendererTest, AHeldButtonShowsItsPressedFaceOrADarkerImage) {
     plain.gameObject().Add<Button>();
 
     const RgbaImage released = f.Frame();
-    EXPECT_TRUE(Near(RenderFixture::AtCanvas(released, {-300, 0}), kPureRed));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(released, {-300, 0}), kRed));
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(released, {300, 0}), kGreen));
 
     for (Vec2 at : {Vec2(-300, 0), Vec2(300, 0)}) {
@@ -325,7 +325,7 @@ TEST(RendererTest, AHeldButtonShowsItsPressedFaceOrADarkerImage) {
         const RgbaImage held = f.Frame();
         f.world.QueuePointer({PointerPhase::Up, at});
         if (at.x < 0) {
-            EXPECT_TRUE(Near(RenderFixture::AtCanvas(held, at), kPureBlue));
+            EXPECT_TRUE(Near(RenderFixture::AtCanvas(held, at), kBlue));
         } else {
             const Color c = RenderFixture::AtCanvas(held, at);
             EXPECT_NEAR(c.g, 0.78f, 0.05f) << "darkened while held";
@@ -345,7 +345,7 @@ TEST(RendererTest, ImagesFillPartly) {
     const RgbaImage frame = f.Frame();
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-250, 600}), kGreen));
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-100, 600}), kSky));
-    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {150, -150}), kPureRed));
+    EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {150, -150}), kRed));
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {-150, -150}), kSky));
     EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, {150, -450}), kSky));
 }
@@ -358,8 +358,8 @@ TEST(RendererTest, GradientTextRunsFromItsTopColourToItsBottomColour) {
     text.text = "HH";
     text.fontSize = 500;
     text.gradient = true;
-    text.gradientTop = kPureRed;
-    text.gradientBottom = kPureBlue;
+    text.gradientTop = kRed;
+    text.gradientBottom = kBlue;
     const RgbaImage frame = f.Frame();
     // The glyphs' first and last rows: everything there that is not sky.
     int first = -1, last = -1;
