@@ -19,18 +19,6 @@ namespace {
 
 struct CycleFixture : test::TestGame {
     CycleFixture() { Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3); }
-    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
-    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
-    LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
-    GameObject& Child(GameObject& root, std::string_view name) {
-        for (GameObject* c : root.children()) {
-            if (c->name == name) return *c;
-            for (GameObject* g : c->children())
-                if (g->name == name) return *g;
-        }
-        ADD_FAILURE() << "no " << name << " under " << root.name;
-        return root;
-    }
     // Ends a battle with `coins` picked up, as a lost battle does.
     void EndBattle(int coins) {
         player().totalCoinCollected = Int128(coins);

@@ -58,19 +58,8 @@ struct SettingsFixture : test::TestGame {
         StartPastSplash();
     }
 
-    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
-    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
-    GameObject& Find(GameObject& root, std::string_view name) {
-        for (GameObject* c : root.children()) {
-            if (c->name == name) return *c;
-            for (GameObject* g : c->children())
-                if (g->name == name) return *g;
-        }
-        ADD_FAILURE() << "no " << name << " under " << root.name;
-        return root;
-    }
-    void OpenMenu() { ASSERT_TRUE(Click(Find(*lm().SettingsCanvasGO, "SettingsButton"))); }
-    void Press(GameObject& panel, std::string_view button) { ASSERT_TRUE(Click(Find(panel, button))) << button; }
+    void OpenMenu() { ASSERT_TRUE(Click(Child(*lm().SettingsCanvasGO, "SettingsButton"))); }
+    void Press(GameObject& panel, std::string_view button) { ASSERT_TRUE(Click(Child(panel, button))) << button; }
     void PressInMenu(std::string_view button) { Press(*lm().SettingsMenuGO, button); }
 
     int Clicks() {
@@ -323,7 +312,7 @@ TEST(SettingsMenuTest, EscapeOpensTheMenuInBattleAndClosesItAgain) {
     EXPECT_EQ(PressEscape(f), "nothing");
     ASSERT_TRUE(f.Click(*f.player().postBattleCollectGO));
     EXPECT_EQ(PressEscape(f), "nothing");
-    ASSERT_TRUE(f.Click(f.Find(*f.lm().TapHereToPlayCanvasGO, "TapArea")));
+    ASSERT_TRUE(f.Click(f.Child(*f.lm().TapHereToPlayCanvasGO, "TapArea")));
     ASSERT_EQ(f.game->Screen(), "battle");
     EXPECT_EQ(PressEscape(f), "OpenMainSettingsMenu");
 }

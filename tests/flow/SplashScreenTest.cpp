@@ -42,7 +42,6 @@ struct SplashFixture : test::TestGame {
     }
     std::optional<std::string> region_;
     SplashScreen& splash() { return Get<SplashScreen>("SplashScreen"); }
-    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
     GameObject& Button(GameObject& panel, const char* name) {
         for (GameObject* card : panel.children())
             for (GameObject* child : card->children())

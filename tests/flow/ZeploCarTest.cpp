@@ -32,15 +32,6 @@ struct ZeploFixture : test::TestGame {
         Start(std::move(o));
         Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3);
     }
-    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
-    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
-    LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
-    GameObject& Child(GameObject& root, std::string_view name) {
-        for (GameObject* c : root.children())
-            if (c->name == name) return *c;
-        ADD_FAILURE() << "no " << name << " under " << root.name;
-        return root;
-    }
     GameObject& Panel() { return Child(*lm().ZeploMenuCamvasGO, "Panel"); }
     // From a lost battle through the menus into the battle of `stage`, every draw of the
     // tap coming out as `fraction` (so the car's two draws do too).

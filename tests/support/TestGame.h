@@ -1,10 +1,16 @@
 #pragma once
 // The real game, headless, in a temporary data folder, stepped at 30 frames per second.
-#include <memory>
+#include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+
+#include "battle/player/PlayahController.h"
+#include "flow/LevelManager.h"
 #include "platform/World.h"
 #include "platform/ui/UiLayout.h"
 #include "scene/Game.h"
+#include "scene/MastahAsset.h"
 #include "support/TempDir.h"
 
 namespace pt::test {
@@ -52,6 +58,19 @@ struct TestGame {
     template <class T>
     T& Get(std::string_view typeName) {
         return *dynamic_cast<T*>(game->FindSingleton(typeName));
+    }
+    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
+    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
+    LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
+    // The child of `root` of that name, else its grandchild of that name.
+    static GameObject& Child(GameObject& root, std::string_view name) {
+        for (GameObject* c : root.children())
+            if (c->name == name) return *c;
+        for (GameObject* c : root.children())
+            for (GameObject* g : c->children())
+                if (g->name == name) return *g;
+        ADD_FAILURE() << "no " << name << " under " << root.name;
+        return root;
     }
 };
 

@@ -24,9 +24,6 @@ struct ClosingFixture : TestGame {
         Start(std::move(o));
         Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3);
     }
-    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
-    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
-    LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
     Lvl1EnemyManager& enemy() { return *player().lvl1EnemyManager; }
     DeathCamShake& death() { return *player().deathCamShake; }
     EnemyDeathRocket& rocket() { return *player().EnemyDeathRocketGO->Get<EnemyDeathRocket>(); }

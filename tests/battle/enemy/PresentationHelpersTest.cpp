@@ -92,8 +92,6 @@ struct PresentedBattle : test::TestGame {
         Start(std::move(o));
         Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3);
     }
-    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
-    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
     ScriptedRandom* random = nullptr;
 };
 

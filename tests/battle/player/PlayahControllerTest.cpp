@@ -36,9 +36,7 @@ struct BattleFixture : test::TestGame {
         Start(std::move(o));
         Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3);
     }
-    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
     Lvl1EnemyManager& enemy() { return *player().lvl1EnemyManager; }
-    LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
     LevelManager& levelManager() { return Get<LevelManager>("LevelManager"); }
     int coinsPerPickUp() { return player().coinManager->additionalAmtPlusOne; }
     // What the rewarded video's reward-earned event does: the next frame tick pays.

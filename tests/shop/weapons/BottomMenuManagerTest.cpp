@@ -23,9 +23,6 @@ using BMM = BottomMenuManager;
 
 struct BottomMenuFixture : test::TestGame {
     BottomMenuFixture() { Step(static_cast<int>(clips::kSplash.handOver * 30.0f) + 3); }
-    LevelManager& lm() { return Get<LevelManager>("LevelManager"); }
-    PlayahController& player() { return Get<PlayahController>("PlayahController"); }
-    LevelManagerMastahSO& so() { return Get<MastahAsset>("LevelManagerMastahSO").data; }
     BMM& menu() { return Get<BMM>("BottomMenuManager"); }
 
     // Loses a battle on `stage` with `coins` picked up, collects them and waits for the
@@ -50,15 +47,6 @@ struct BottomMenuFixture : test::TestGame {
     bool ClickUpgrade() { return Click(menu().BlueUpgradeButton->gameObject()); }
     void Upgrade(int times) {
         for (int i = 0; i < times; ++i) ASSERT_TRUE(ClickUpgrade()) << "purchase " << i + 1;
-    }
-    GameObject& Child(GameObject& root, std::string_view name) {
-        for (GameObject* c : root.children()) {
-            if (c->name == name) return *c;
-            for (GameObject* g : c->children())
-                if (g->name == name) return *g;
-        }
-        ADD_FAILURE() << "no " << name << " under " << root.name;
-        return root;
     }
     // A tap wherever it lands, as a finger would.
     void TapAt(Vec2 at) {
