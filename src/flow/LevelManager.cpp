@@ -30,9 +30,6 @@ constexpr int kButtonPulseMs = 3;
 void SetCanvas(Canvas* canvas, bool on) {
     if (canvas != nullptr) canvas->SetEnabled(on);
 }
-void Show(GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
 }  // namespace
 
 LevelManager::LevelManager() = default;

@@ -22,10 +22,6 @@ constexpr int32_t kZeploDoubleCoins = 0;
 constexpr int32_t kZeploNoAds = 1;
 constexpr int32_t kZeploRewards = 2;
 
-void Show(GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
-
 struct ZeploPanelTexts {
     const char* title;
     const char* subTitle;

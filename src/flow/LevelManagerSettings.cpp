@@ -20,9 +20,6 @@ constexpr int32_t kOff = 1;
 constexpr int32_t kPersonalisedAds = 0;
 constexpr int32_t kNonPersonalisedAds = 1;
 
-void Show(GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
 void SetLabel(Text* label, const char* text) {
     if (label != nullptr) label->text = text;
 }

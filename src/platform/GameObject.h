@@ -71,4 +71,9 @@ private:
     bool activeInHierarchy_ = true;
 };
 
+// Shows or hides an object the scene may have left unset.
+inline void Show(GameObject* object, bool on) {
+    if (object != nullptr) object->SetActive(on);
+}
+
 }  // namespace pt

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "state/SaveKeys.h"
 
 namespace pt {
-
-constexpr int kWeaponCount = 65;
 
 // Collider width and height of each weapon (index = weapon number − 1), in world units
 // before the copy's scale. Round throwing weapons are near-square, long ones (spears,

@@ -20,10 +20,6 @@ constexpr int kExplosionParticles = 16;
 constexpr int kExplosionChild1Particles = 1;
 constexpr int kExplosionChild2Particles = 8;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
 void Simulate(Rigidbody2D* body, bool on) {
     if (body != nullptr) body->SetSimulated(on);
 }

@@ -28,10 +28,6 @@ constexpr float kEvenChance = 0.5f;
 // Two plate variants: plate 0 alone, or plates 1 and 2 together.
 constexpr int32_t kTwoWayVariants = 2;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
 void Simulate(Rigidbody2D* body, bool on) {
     if (body != nullptr) body->SetSimulated(on);
 }

@@ -6,12 +6,6 @@
 
 namespace pt {
 
-namespace {
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-}  // namespace
-
 void PostBattleCollectLayout::ShowSingle(const Int128& coins) const {
     SoloNormalText->text = AbbreviateCoins(coins).text;
     for (GameObject* o : {PBSoloNormalButtGO, PBSoloNormalButtCollectTextGO, PBSoloNormalButtCoinTextGO}) Show(o, true);

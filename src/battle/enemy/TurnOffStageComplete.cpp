@@ -16,9 +16,6 @@ namespace {
 constexpr int32_t kFreeGiftCoins = 1000;
 constexpr int32_t kFirstWonStage = 1;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
 }  // namespace
 
 const OperationTable* TurnOffStageComplete::Ops() const {

@@ -31,9 +31,6 @@ constexpr float kCamOrthoSize = 5.0f;
 constexpr float kSatelliteChance = 0.35f;
 constexpr float kSatelliteTurnMost = 66.0f;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
 }  // namespace
 
 PlayahController::PlayahController() = default;

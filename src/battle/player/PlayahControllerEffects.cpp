@@ -51,9 +51,6 @@ constexpr float kFinalCoinsFrom = 2.95f;
 constexpr float kFinalCoinsUntil = 3.0f;
 constexpr float kVictoryShakeEnd = 4.0f;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
 }  // namespace
 
 void PlayahController::RecoverFromHitSlowMotion() {

@@ -48,9 +48,6 @@ std::size_t Quarter(float v) {
     return 3;
 }
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
 }  // namespace
 
 void PlayahController::SpawnEnemyHitStarPieces(Vec3 pos) {

@@ -31,9 +31,6 @@ constexpr float kMoveBackLerpGrowth = 0.005f;
 constexpr Vec3 kHoldingRestWeapPos{0.303f, -0.156f, 0.01f};
 constexpr Vec3 kHoldingRestWeapRot{0.0f, 0.0f, 76.0f};
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
 }  // namespace
 
 void PlayahController::changeATKMode() {

@@ -24,9 +24,6 @@ constexpr int32_t kCoinMultTenths = 10;
 // Seconds below this are written with a leading zero.
 constexpr int32_t kTwoDigitSeconds = 10;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
 }  // namespace
 
 int32_t PlayahController::CoinsPerPickUp(int32_t stage, int32_t coinMultLevel, bool zeploDoubled) {

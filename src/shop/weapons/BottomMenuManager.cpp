@@ -28,9 +28,6 @@ constexpr int kButtonPulseMs = 3;
 // Below this a price is shown as its whole number.
 constexpr Int128 kFullPriceLimit = 1000;
 
-void Show(GameObject* object, bool on) {
-    if (object != nullptr) object->SetActive(on);
-}
 }  // namespace
 
 const OperationTable* BottomMenuManager::Ops() const {
