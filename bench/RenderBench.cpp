@@ -177,6 +177,8 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     }
     state.SetLabel(renderer ? renderer->backendName() : "");
 }
+BENCHMARK(BM_DrawBattleFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The menus after a lost battle on a shielded stage: the shop panel, the top and bottom
 // bars, the tap-to-play title and its pointer, the banner, the battle's backdrop and the
 // destroyed planet's smoke behind them; frame by frame.
@@ -196,7 +198,5 @@ void BM_DrawMenusFrame(benchmark::State& state) {
     state.SetLabel(renderer->backendName());
 }
 BENCHMARK(BM_DrawMenusFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_DrawBattleFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

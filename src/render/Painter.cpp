@@ -126,7 +126,6 @@ void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& v
 void Painter::Quads(const TextureRegion& region, const std::vector<PaintVertex>& corners) {
     const std::size_t quads = corners.size() / 4;
     if (quads == 0) return;
-    ResetModulation(region.texture);
     if (copies_ != nullptr && region.texture != nullptr) {
         QuadsFromCopies(region, corners);
         return;
@@ -136,6 +135,9 @@ void Painter::Quads(const TextureRegion& region, const std::vector<PaintVertex>&
 
 void Painter::Geometry(const TextureRegion& region, const std::vector<PaintVertex>& corners, std::size_t first, std::size_t last) {
     if (last <= first) return;
+    // Quads carry their colours in their corners; a copy drawn between them left its tint
+    // on the texture.
+    ResetModulation(region.texture);
     std::vector<SDL_Vertex> v;
     v.reserve((last - first) * 4);
     for (std::size_t i = first * 4; i < last * 4; ++i)
