@@ -8,6 +8,7 @@
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/Input.h"
+#include "platform/PrefsStore.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "scene/Game.h"
 #include "shop/weapons/BottomMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
+#include "state/SaveKeys.h"
 
 namespace pt {
 
@@ -41,10 +43,12 @@ AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
       mastah_(*levelManager_.levelManagerMastahSO),
       player_(Singleton<PlayahController>(game, "PlayahController")),
       bottomMenu_(Singleton<BottomMenuManager>(game, "BottomMenuManager")),
+      prefs_(game.prefs()),
       splash_(game.FindSingleton("SplashScreen")) {}
 
 int32_t AutoplayBot::stage() const { return mastah_.currentLvlIntSO; }
 Int128 AutoplayBot::coins() const { return mastah_.TotalCoinCountInt128SO; }
+int32_t AutoplayBot::resets() const { return prefs_.GetInt(kResetTimes); }
 
 std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     ++battles_;
@@ -52,6 +56,13 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
 
     Battle b;
     b.stage = stage();
+    b.weapon = player_.selectedWeaponInt + 1;
+    b.power = player_.powerAmount;
+    b.ammo = player_.ammoAmount;
+    b.resets = resets();
+    b.attackSpeedBoost = bottomMenu_.currentATKSpeedLVL;
+    b.moveSpeedBoost = bottomMenu_.currentMoveSpeedLVL;
+    b.coinBoost = bottomMenu_.currentCoinBonusLVL;
     const Int128 coinsBefore = coins();
     int32_t ammo = player_.ammoAmount;
     for (std::string screen = game_.Screen(); OneOf(screen, {"battle", "closing"}); screen = game_.Screen()) {

@@ -21,6 +21,7 @@ class Game;
 class LevelManager;
 class PlayahController;
 class PointerReach;
+class PrefsStore;
 struct LevelManagerMastahSO;
 
 class AutoplayBot {
@@ -31,6 +32,13 @@ public:
         Int128 coins;       // what the battle paid out at the collect button
         int throws = 0;
         int frames = 0;     // from the battle's first frame to its post-battle screen
+        // What the battle was fought with, as it began.
+        int32_t weapon = 1;  // the equipped weapon's number
+        Int128 power;        // damage of a plain hit
+        int32_t ammo = 0;    // throws it started with
+        int32_t resets = 0;  // resets for gems made before it
+        // The one-battle boosts bought for it (levels 0 to 10).
+        int32_t attackSpeedBoost = 0, moveSpeedBoost = 0, coinBoost = 0;
     };
 
     // Frames a battle, or the way to the next one, may take before the bot calls it stuck:
@@ -49,6 +57,8 @@ public:
 
     int32_t stage() const;
     Int128 coins() const;
+    // Resets for gems made so far, as the preferences count them.
+    int32_t resets() const;
 
 private:
     // Runs frames, acting on the screen before each, while the screen is one of
@@ -76,6 +86,7 @@ private:
     LevelManagerMastahSO& mastah_;
     PlayahController& player_;
     BottomMenuManager& bottomMenu_;
+    PrefsStore& prefs_;
     Component* splash_;
     std::optional<Vec2> touchAt_;  // where the finger is down on the touch area
     int heldFrames_ = 0;
