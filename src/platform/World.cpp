@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <numeric>
 
@@ -57,9 +58,35 @@ void World::Boot() {
     }
 }
 
+void World::Register(Component& c) {
+    components_.push_back(&c);
+    c.serial_ = serials_.size();
+    serials_.push_back(&c);
+    if (actingBits_.size() * 64 < serials_.size()) actingBits_.push_back(0);
+}
+
+template <class F>
+void World::ForEachActing(F&& f) {
+    for (std::size_t w = 0; w < actingBits_.size(); ++w) {
+        std::uint64_t bits = actingBits_[w];
+        while (bits != 0) {
+            const int b = std::countr_zero(bits);
+            f(*serials_[w * 64 + static_cast<std::size_t>(b)]);
+            // Read again: f may have switched components on or off, later ones included.
+            bits = b == 63 ? 0 : actingBits_[w] & (~std::uint64_t{0} << (b + 1));
+        }
+    }
+}
+
 void World::OnComponentActing(Component& c, bool acting) {
     if (acting == c.acting_) return;
     c.acting_ = acting;
+    const std::uint64_t bit = std::uint64_t{1} << (c.serial_ % 64);
+    if (acting) {
+        actingBits_[c.serial_ / 64] |= bit;
+    } else {
+        actingBits_[c.serial_ / 64] &= ~bit;
+    }
     if (acting) {
         c.OnEnable();
     } else {
@@ -104,29 +131,31 @@ void World::Frame(float dt) {
     // 3. fixed steps
     FixedSteps();
     // 4. frame ticks (an index loop: a tick may create components)
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->Update();
+    ForEachActing([](Component& c) {
+        if (c.isActiveAndEnabled() && c.started_) c.Update();
+    });
     // 5. timed sequences and invocations
     sequences_.Run(time.time, time.frameCount);
     // 6. animations and particles
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled()) components_[i]->AnimationTick(time.deltaTime);
+    ForEachActing([this](Component& c) {
+        if (c.isActiveAndEnabled()) c.AnimationTick(time.deltaTime);
+    });
     // 7. late ticks
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->LateUpdate();
+    ForEachActing([](Component& c) {
+        if (c.isActiveAndEnabled() && c.started_) c.LateUpdate();
+    });
     FlushDestroyed();
     // 8. drawing
     if (renderer_ != nullptr) renderer_->Draw(*this);
 }
 
 void World::RunStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
+    ForEachActing([](Component& c) {
         if (!c.started_ && c.isActiveAndEnabled()) {
             c.started_ = true;
             c.Start();
         }
-    }
+    });
 }
 
 void World::FixedSteps() {
@@ -137,8 +166,9 @@ void World::FixedSteps() {
     time.deltaTime = step;  // inside physics ticks the frame time is the fixed step
     while (fixedAccumulator_ + 1e-6f >= step) {
         fixedAccumulator_ -= step;
-        for (std::size_t i = 0; i < components_.size(); ++i)
-            if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->FixedUpdate();
+        ForEachActing([](Component& c) {
+            if (c.isActiveAndEnabled() && c.started_) c.FixedUpdate();
+        });
         physics_->Step(step);
         for (const Physics2D::ContactPair& p : physics_->TakeBeganContacts()) {
             // Both sides hear of it, each with the other object.
@@ -264,6 +294,7 @@ void World::FlushDestroyed() {
             if (pressed_ == c.get()) pressed_ = nullptr;
             if (dragging_ == c.get()) dragging_ = nullptr;
             std::erase(components_, c.get());
+            serials_[c->serial_] = nullptr;
         }
         if (pressedElement_ == o) pressedElement_ = nullptr;
         physics_->Forget(o);

@@ -1,6 +1,7 @@
 #pragma once
 // The world: every object of the one scene, the clocks, and the frame loop that calls
 // the components in a fixed order (see Frame).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,7 +85,12 @@ public:
 
 private:
     friend class GameObject;
-    void Register(Component& c) { components_.push_back(&c); }
+    void Register(Component& c);
+    // Calls f on every acting component (enabled, its object active in the hierarchy) in
+    // registration order, as a loop over all of them checking each would; a component
+    // that starts acting during the loop is visited when the loop reaches its place.
+    template <class F>
+    void ForEachActing(F&& f);
     void DispatchPointer(const PointerEvent& event);
     void RunStarts();
     void FixedSteps();
@@ -92,6 +98,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Every component ever registered at its serial (nullptr once destroyed), and one bit
+    // per serial for those acting: the frame's loops skip the many idle ones (hidden
+    // menus and effects) without touching them.
+    std::vector<Component*> serials_;
+    std::vector<std::uint64_t> actingBits_;
     std::vector<PointerEvent> pointerQueue_;
     struct ParticleHit {
         Component* particles;
