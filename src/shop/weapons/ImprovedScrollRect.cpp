@@ -110,7 +110,7 @@ void ImprovedScrollRect::Awake() {
     canvasRect = const_cast<GameObject*>(root);
 }
 
-void ImprovedScrollRect::OnBeginDrag(Vec2 p) {
+void ImprovedScrollRect::OnInitializePotentialDrag(Vec2 p) {
     velocity = 0.0f;
     dragCoordinates.clear();
     offsets.clear();
