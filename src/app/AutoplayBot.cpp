@@ -15,6 +15,7 @@
 #include "render/AdOverlay.h"
 #include "scene/Game.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/SaveKeys.h"
 
@@ -43,6 +44,7 @@ AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
       mastah_(*levelManager_.levelManagerMastahSO),
       player_(Singleton<PlayahController>(game, "PlayahController")),
       bottomMenu_(Singleton<BottomMenuManager>(game, "BottomMenuManager")),
+      weaponShop_(Singleton<WeaponSRManager>(game, "WeaponSRManager")),
       prefs_(game.prefs()),
       splash_(game.FindSingleton("SplashScreen")) {}
 
@@ -56,7 +58,9 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
 
     Battle b;
     b.stage = stage();
-    b.weapon = player_.selectedWeaponInt + 1;
+    b.weapon = weaponShop_.eqWeaponINT;
+    b.powerLevel = weaponShop_.currentPowerLevelArray[static_cast<std::size_t>(b.weapon - 1)];
+    b.ammoLevel = weaponShop_.currentAmmoLevelArray[static_cast<std::size_t>(b.weapon - 1)];
     b.power = player_.powerAmount;
     b.ammo = player_.ammoAmount;
     b.resets = resets();
@@ -81,6 +85,7 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
 
     if (!Advance({"post-battle"}, "on the post-battle screen")) return std::nullopt;
     b.coins = coins() - coinsBefore;
+    lastPayout_ = b.coins;
     return b;
 }
 
@@ -136,6 +141,7 @@ void AutoplayBot::LetGoOfTouchArea() {
 }
 
 void AutoplayBot::ShopOrPlay() {
+    if (Shop()) return;
     // While a boost can be bought, the bot waits for its button rather than leaving.
     if (CanBuyAttackSpeed()) {
         Click(&bottomMenu_, "TappedUpgradeButtButt");

@@ -92,6 +92,8 @@ private:
     template <class F>
     void ForEachActing(F&& f);
     void DispatchPointer(const PointerEvent& event);
+    // The nearest component up from `element` that takes drags (nullptr: none).
+    Component* DragHandlerAbove(GameObject* element) const;
     void RunStarts();
     void FixedSteps();
     void FlushDestroyed();
