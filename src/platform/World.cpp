@@ -27,6 +27,7 @@ World::~World() {
 }
 
 GameObject& World::Create(std::string name, GameObject* parent) {
+    ++structure_;
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     if (parent != nullptr) o.SetParent(parent);
@@ -60,6 +61,7 @@ void World::Boot() {
 }
 
 void World::Register(Component& c) {
+    ++structure_;
     components_.push_back(&c);
     c.serial_ = serials_.size();
     serials_.push_back(&c);
@@ -197,11 +199,17 @@ World::PointerHit World::HitTest(Vec2 p) const {
         GameObject* object;
         int sortOrder;
     };
-    std::vector<Layer> canvases;
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-        Canvas* c = (*it)->Get<Canvas>();
-        if (c != nullptr && ui::RootCanvasOf(**it) == c) canvases.push_back({it->get(), c->sortOrder});
+    if (rootCanvasesAt_ != structure_) {
+        rootCanvases_.clear();
+        for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+            Canvas* c = (*it)->Get<Canvas>();
+            if (c != nullptr && ui::RootCanvasOf(**it) == c) rootCanvases_.push_back(it->get());
+        }
+        rootCanvasesAt_ = structure_;
     }
+    std::vector<Layer> canvases;
+    canvases.reserve(rootCanvases_.size());
+    for (GameObject* o : rootCanvases_) canvases.push_back({o, o->Get<Canvas>()->sortOrder});
     std::stable_sort(canvases.begin(), canvases.end(), [](const Layer& a, const Layer& b) { return a.sortOrder > b.sortOrder; });
 
     // Depth first, last drawn first: children are drawn over their parent, later
@@ -302,6 +310,7 @@ Component* World::DragHandlerAbove(GameObject* element) const {
 
 void World::FlushDestroyed() {
     if (pendingDestroy_.empty()) return;
+    ++structure_;
     std::vector<GameObject*> doomed;
     std::function<void(GameObject*)> collect = [&](GameObject* o) {
         doomed.push_back(o);

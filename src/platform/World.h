@@ -82,6 +82,8 @@ public:
 
     // Called by components when their enabled state or their object's activity changes.
     void OnComponentActing(Component& c, bool acting);
+    // Called when an object gets another parent.
+    void OnStructureChanged() { ++structure_; }
 
 private:
     friend class GameObject;
@@ -105,6 +107,11 @@ private:
     // menus and effects) without touching them.
     std::vector<Component*> serials_;
     std::vector<std::uint64_t> actingBits_;
+    // The objects carrying a root canvas, newest first, as HitTest last found them; kept
+    // while no object is made, destroyed, moved to another parent or given a component.
+    mutable std::vector<GameObject*> rootCanvases_;
+    mutable std::uint64_t rootCanvasesAt_ = 0;
+    std::uint64_t structure_ = 1;  // counts those changes
     std::vector<PointerEvent> pointerQueue_;
     struct ParticleHit {
         Component* particles;
