@@ -1,5 +1,6 @@
 #include "app/AutoplayRunner.h"
 
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,8 @@ void PrintPace(const ProgressLog& log, int32_t resets, std::ostream& out) {
         out << separator << "stage " << stage << (battles ? " after " + std::to_string(*battles) + " battles" : " not reached");
         separator = ", ";
     }
+    const std::optional<int> owned = log.WeaponsOwnedAtStage(kPaceStages[std::size(kPaceStages) - 1]);
+    if (owned) out << "; " << *owned << " weapons owned at stage " << kPaceStages[std::size(kPaceStages) - 1];
     out << "; longest losing run below stage " << kLosingRunsBelow << ": " << log.LongestLosingRun(kLosingRunsBelow)
         << "; longest stall: " << log.LongestStall() << " battles; resets " << resets << '\n';
 }

@@ -28,6 +28,14 @@ std::optional<int> ProgressLog::BattlesToStage(int32_t stage) const {
     return std::nullopt;
 }
 
+std::optional<int> ProgressLog::WeaponsOwnedAtStage(int32_t stage) const {
+    const std::optional<int> battles = BattlesToStage(stage);
+    if (!battles) return std::nullopt;
+    // Owned as the battle that reached it began (none: the run began there).
+    const std::size_t first = static_cast<std::size_t>(std::max(*battles, 1) - 1);
+    return battles_.empty() ? 1 : battles_[first].weaponsOwned;
+}
+
 int ProgressLog::LongestLosingRun(int32_t belowStage) const {
     int longest = 0, run = 0;
     int32_t runStage = -1;
@@ -60,11 +68,11 @@ int ProgressLog::LongestStall() const {
 }
 
 void ProgressLog::WriteCsv(std::ostream& out) const {
-    out << "battle,stage,won,weapon,power,ammo,resets,attack_speed_boost,move_speed_boost,coin_boost,coins,throws,frames\n";
+    out << "battle,stage,won,weapon,power_level,ammo_level,power,ammo,weapons_owned,resets,attack_speed_boost,move_speed_boost,coin_boost,coins,throws,frames\n";
     for (std::size_t i = 0; i < battles_.size(); ++i) {
         const Battle& b = battles_[i];
-        out << i + 1 << ',' << b.stage << ',' << (b.won ? 1 : 0) << ',' << b.weapon << ',' << b.power << ',' << b.ammo << ','
-            << b.resets << ',' << b.attackSpeedBoost << ',' << b.moveSpeedBoost << ',' << b.coinBoost << ',' << b.coins << ','
+        out << i + 1 << ',' << b.stage << ',' << (b.won ? 1 : 0) << ',' << b.weapon << ',' << b.powerLevel << ',' << b.ammoLevel
+            << ',' << b.power << ',' << b.ammo << ',' << b.weaponsOwned << ',' << b.resets << ',' << b.attackSpeedBoost << ',' << b.moveSpeedBoost << ',' << b.coinBoost << ',' << b.coins << ','
             << b.throws << ',' << b.frames << '\n';
     }
 }

@@ -24,6 +24,8 @@ public:
     // The number of battles played when `stage` was first reached (the battle that won
     // the stage before it); nullopt when the run never got there.
     std::optional<int> BattlesToStage(int32_t stage) const;
+    // The weapons owned in the battle that first reached `stage`; nullopt when none did.
+    std::optional<int> WeaponsOwnedAtStage(int32_t stage) const;
     // The most losses in a row on one stage, counting only stages below `belowStage`.
     int LongestLosingRun(int32_t belowStage) const;
     // The most battles in a row that reached no stage higher than the best since the

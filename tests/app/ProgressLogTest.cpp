@@ -71,6 +71,9 @@ TEST(ProgressLogTest, WritesOneCsvRowPerBattle) {
     ProgressLog::Battle b;
     b.stage = 7;
     b.weapon = 3;
+    b.powerLevel = 4;
+    b.ammoLevel = 2;
+    b.weaponsOwned = 3;
     b.power = Int128(25);
     b.ammo = 48;
     b.attackSpeedBoost = 2;
@@ -84,9 +87,9 @@ TEST(ProgressLogTest, WritesOneCsvRowPerBattle) {
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], "battle,stage,won,weapon,power,ammo,resets,attack_speed_boost,move_speed_boost,coin_boost,coins,throws,frames");
+    EXPECT_EQ(rows[0], "battle,stage,won,weapon,power_level,ammo_level,power,ammo,weapons_owned,resets,attack_speed_boost,move_speed_boost,coin_boost,coins,throws,frames");
     EXPECT_EQ(rows[1].substr(0, 6), "1,0,1,");
-    EXPECT_EQ(rows[3], "3,7,0,3,25,48,0,2,0,0,1500,30,400");
+    EXPECT_EQ(rows[3], "3,7,0,3,4,2,25,48,3,0,2,0,0,1500,30,400");
 }
 
 TEST(ProgressLogTest, WritesThePlotAndTheTableByTheFilesEnding) {

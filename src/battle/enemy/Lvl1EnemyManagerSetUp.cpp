@@ -21,9 +21,6 @@
 namespace pt {
 
 namespace {
-// The coin spray of a hit reaches up to this many coins above the coin bonus level
-// (the upper bound is never drawn); the lower bound is half of it.
-constexpr int32_t kCoinSprayAboveBonus = 11;
 constexpr float kEvenChance = 0.5f;
 // Two plate variants: plate 0 alone, or plates 1 and 2 together.
 constexpr int32_t kTwoWayVariants = 2;
