@@ -13,6 +13,10 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/PlanetDefSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
+#include "shop/weapons/TopMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
 #include "state/SaveKeys.h"
@@ -210,6 +214,14 @@ void LevelManager::PlayClickIfSoundOn() {
 
 void LevelManager::ClickFeedback() {
     PlayClickIfSoundOn();
+    Pulse();
+}
+
+void LevelManager::PlayIfSoundOn(AudioSource* sound) const {
+    if (soundOffSettingsYes == 0 && sound != nullptr) sound->Play();
+}
+
+void LevelManager::Pulse() const {
     if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
 }
 
@@ -247,6 +259,7 @@ void LevelManager::BackToPlayMode() {
 
 void LevelManager::PostBatttleCollectNormalCoin() {
     ClickFeedback();
+    if (topMenuManager != nullptr) topMenuManager->OnEnabledAfterBattle();
     for (Canvas* c : {TopMenuCanvas, BottomMenuCanvas, TapHereToPlayCanvas}) SetCanvas(c, true);
     for (GameObject* o : {TopMenuCanvasGO, BottomMenuCanvasGO, TapHereToPlayCanvasGO}) Show(o, true);
     if (TopMenuCanvasAnim != nullptr) {
@@ -274,6 +287,21 @@ void LevelManager::PostBatttleCollectDoubleCoin() {
 
 void LevelManager::SaveAllQSVVals() {
     savedQSVVals = false;
+    if (weaponSkilSRManager != nullptr) {
+        weaponSkilSRManager->SaveBoughtWeaponSkillsQSV();
+        weaponSkilSRManager->SaveEquipWeaponSkillsQSV();
+        weaponSkilSRManager->SaveWeaponSkillLVLQSV();
+    }
+    if (bonusSkillSRManager != nullptr) {
+        bonusSkillSRManager->SaveBoughtBonusSkillsQSV();
+        bonusSkillSRManager->SaveEquipBonusSkillsQSV();
+        bonusSkillSRManager->SaveBonusSkillLVLQSV();
+    }
+    // The layers bought and equipped are saved with the rest, not only the gems spent on them.
+    if (planetDefSRManager != nullptr) {
+        planetDefSRManager->SaveBoughtPlanetDefSkillsQSV();
+        planetDefSRManager->SaveEquipPlanetDefSkillsQSV();
+    }
     qsvFile->SaveString(kTotalCoinCount, levelManagerMastahSO->TotalCoinCountInt128SO.ToString());
     qsvFile->SaveInt(kTotalGemCount, levelManagerMastahSO->TotalGemCountSO);
     qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);

@@ -27,6 +27,10 @@ class Device;
 class Random;
 class PlayahController;
 class Lvl1EnemyManager;
+class WeaponSkilSRManager;
+class BonusSkillSRManager;
+class PlanetDefSRManager;
+class TopMenuManager;
 
 // The addresses the game opens and its ad units: settings of the program.
 struct FlowSettings {
@@ -106,6 +110,9 @@ public:
 
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
+    // Plays a sound unless sound effects are off; a button's pulse unless vibration is off.
+    void PlayIfSoundOn(AudioSource* sound) const;
+    void Pulse() const;
 
     // The save store, opened when the flow manager is created; shared by every component
     // that loads or saves.
@@ -121,6 +128,10 @@ public:
     std::filesystem::path saveFilePath;
     PlayahController* thePlayah = nullptr;
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
+    WeaponSkilSRManager* weaponSkilSRManager = nullptr;
+    BonusSkillSRManager* bonusSkillSRManager = nullptr;
+    PlanetDefSRManager* planetDefSRManager = nullptr;
+    TopMenuManager* topMenuManager = nullptr;
 
     Text* CoinCountText = nullptr;
     Text* GemCountText = nullptr;

@@ -14,6 +14,11 @@ class SplashScreen;
 class PlayahController;
 class BottomMenuManager;
 class Lvl1EnemyManager;
+class BonusSkillSRManager;
+class WeaponSkilSRManager;
+class PlanetDefSRManager;
+class TopMenuManager;
+class ResetPanelManager;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
@@ -22,6 +27,11 @@ struct SceneRefs {
     SplashScreen* splash = nullptr;
     BottomMenuManager* bottomMenu = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
+    BonusSkillSRManager* bonusSkills = nullptr;
+    WeaponSkilSRManager* weaponSkills = nullptr;
+    PlanetDefSRManager* planetDef = nullptr;
+    TopMenuManager* topMenu = nullptr;
+    ResetPanelManager* resetPanel = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 

@@ -12,6 +12,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/SaveKeys.h"
@@ -109,6 +111,8 @@ void PlayahController::Start() {
     }
     CreateNativeArray();
     isPointerDown = isShooting = beginAtkCountdown = increaseDelaySpamTimer = !attackMode;
+    // The bonus skills load before anything reads them: the weapon's power and the coins.
+    if (bonusSkillSRManager != nullptr) bonusSkillSRManager->BackFromBattle();
     TakeStartingWeapon();
     StartShootingStars();
     PickSky();
@@ -125,11 +129,13 @@ void PlayahController::Start() {
     Show(touchAreaGO, true);
     totalCoinCollected = Int128(0);
     summoningInProgressBattleTexts = false;
+    if (weaponSkilSRManager != nullptr) weaponSkilSRManager->InitializeStats();
 }
 
 void PlayahController::TakeStartingWeapon() {
     ammoAmount = startingWeapon.ammo;
-    powerAmount = startingWeapon.power;
+    const bool dmgMult = bonusSkillSRManager != nullptr && bonusSkillSRManager->dmgMultEQBool();
+    powerAmount = BonusSkillSRManager::BoostedPower(startingWeapon.power, dmgMult, dmgMult ? bonusSkillSRManager->DMGMultLVLInt() : 0);
     criticalPowerAmount = Int128(2) * powerAmount;
     ShowAmmo();
 }
@@ -143,8 +149,9 @@ void PlayahController::SetUpBattle() {
     Show(planetAlphaCloudMaskGO, true);
     GetCurrentTempoInt = levelManagerMastahSO->currentLvlIntSO;
     ShowTutorialAndSatellite();
-    // The bonus skill shop is not in the scene yet: the coin multiplier is never equipped.
-    if (coinManager != nullptr) coinManager->additionalAmtPlusOne = CoinsPerPickUp(GetCurrentTempoInt, 0, startZeploCountDown);
+    const bool coinMult = bonusSkillSRManager != nullptr && bonusSkillSRManager->coinMultEQBool();
+    const int32_t coinMultLevel = coinMult ? bonusSkillSRManager->CoinMultLVLInt() : 0;
+    if (coinManager != nullptr) coinManager->additionalAmtPlusOne = CoinsPerPickUp(GetCurrentTempoInt, coinMultLevel, startZeploCountDown);
 
     Show(floatingEmbersGO, false);
     runningSuccessfulDeathBoolOnlyOnce = moveEnemyBack = moveEnemyBackDropFirst = ranOutOfAmmo = false;
