@@ -19,6 +19,7 @@
 #include "shop/weapons/TopMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/SaveKeys.h"
 
 namespace pt {
@@ -212,8 +213,10 @@ void LevelManager::PlayClickIfSoundOn() {
     if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
 }
 
-void LevelManager::ClickFeedback() {
-    PlayClickIfSoundOn();
+void LevelManager::ClickFeedback() { Feedback(normalButtClickSound); }
+
+void LevelManager::Feedback(AudioSource* sound) {
+    PlayIfSoundOn(sound);
     Pulse();
 }
 
@@ -287,6 +290,9 @@ void LevelManager::PostBatttleCollectDoubleCoin() {
 
 void LevelManager::SaveAllQSVVals() {
     savedQSVVals = false;
+    weaponSRManager->SaveUpgradeQSV();
+    weaponSRManager->SaveEQWeapQSV();
+    weaponSRManager->SaveAmmoAndPower();
     if (weaponSkilSRManager != nullptr) {
         weaponSkilSRManager->SaveBoughtWeaponSkillsQSV();
         weaponSkilSRManager->SaveEquipWeaponSkillsQSV();

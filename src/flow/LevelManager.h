@@ -31,6 +31,7 @@ class WeaponSkilSRManager;
 class BonusSkillSRManager;
 class PlanetDefSRManager;
 class TopMenuManager;
+class WeaponSRManager;
 
 // The addresses the game opens and its ad units: settings of the program.
 struct FlowSettings {
@@ -113,6 +114,9 @@ public:
     // Plays a sound unless sound effects are off; a button's pulse unless vibration is off.
     void PlayIfSoundOn(AudioSource* sound) const;
     void Pulse() const;
+    // A button's own sound, unless sound effects are off, and the button pulse, unless
+    // vibration is off.
+    void Feedback(AudioSource* sound);
 
     // The save store, opened when the flow manager is created; shared by every component
     // that loads or saves.
@@ -132,6 +136,7 @@ public:
     BonusSkillSRManager* bonusSkillSRManager = nullptr;
     PlanetDefSRManager* planetDefSRManager = nullptr;
     TopMenuManager* topMenuManager = nullptr;
+    WeaponSRManager* weaponSRManager = nullptr;
 
     Text* CoinCountText = nullptr;
     Text* GemCountText = nullptr;

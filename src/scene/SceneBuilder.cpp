@@ -32,13 +32,14 @@
 #include "shop/weapons/BottomMenuManager.h"
 #include "shop/weapons/ResetPanelManager.h"
 #include "shop/weapons/TopMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, enemy, bonusSkills,
-                                                          weaponSkills, planetDef, topMenu, resetPanel})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, weaponShop, enemy,
+                                                          bonusSkills, weaponSkills, planetDef, topMenu, resetPanel})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -83,6 +84,10 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     player.bottomMenuManager = refs->bottomMenu;
     BuildWeaponPool(world, *refs);
     BuildBattleHud(world, *refs);
+    // The shop writes the equipped weapon's ammunition on the battle's counter and opens
+    // the rate prompt the settings scene made.
+    refs->weaponShop->ammoCountText = player.ammoAmountText;
+    refs->weaponShop->RateUSGO = lm.RateUsGO;
     BuildBattleEffects(world, *refs);
     // The enemy reads the progress bar, the orb and the sky the battle's scene made.
     BuildEnemyScene(world, context, *refs);

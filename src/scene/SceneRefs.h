@@ -13,6 +13,7 @@ class Camera;
 class SplashScreen;
 class PlayahController;
 class BottomMenuManager;
+class WeaponSRManager;
 class Lvl1EnemyManager;
 class BonusSkillSRManager;
 class WeaponSkilSRManager;
@@ -26,6 +27,7 @@ struct SceneRefs {
     PlayahController* player = nullptr;
     SplashScreen* splash = nullptr;
     BottomMenuManager* bottomMenu = nullptr;
+    WeaponSRManager* weaponShop = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
     BonusSkillSRManager* bonusSkills = nullptr;
     WeaponSkilSRManager* weaponSkills = nullptr;

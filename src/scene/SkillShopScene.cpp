@@ -24,6 +24,7 @@
 #include "shop/skills/BonusSkillSRManager.h"
 #include "shop/skills/PlanetDefSRManager.h"
 #include "shop/skills/WeaponSkilSRManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
@@ -308,6 +309,7 @@ namespace pt {
 void WireSkillReaders(SceneRefs& refs) {
     PlayahController& player = *refs.player;
     player.bonusSkillSRManager = refs.bonusSkills;
+    refs.weaponShop->bonusSkillSRManager = refs.bonusSkills;
     player.weaponSkilSRManager = refs.weaponSkills;
     for (GameObject* copy : player.weaponPrefabClone) {
         if (copy == nullptr) continue;

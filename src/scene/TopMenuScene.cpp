@@ -13,6 +13,7 @@
 #include "shop/skills/PlanetDefSRManager.h"
 #include "shop/skills/WeaponSkilSRManager.h"
 #include "shop/weapons/TopMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
@@ -56,8 +57,7 @@ void BuildTopMenuTabs(World& world, SceneRefs& refs) {
     menu.SRWeaponSkills = ListOf(refs.weaponSkills);
     menu.SRPlanetDef = ListOf(refs.planetDef);
     menu.SRBonusSkills = ListOf(refs.bonusSkills);
-    // The weapon panel's list, once it has one.
-    menu.SRWeapon = lm.WeapSRCanvasGO->Get<ScrollView>();
+    menu.SRWeapon = refs.weaponShop->jibunSR;
 
     GameObject* strip = nullptr;
     for (GameObject* c : lm.TopMenuCanvasGO->children())

@@ -15,6 +15,7 @@
 #include "shop/skills/BonusSkillSRManager.h"
 #include "shop/skills/WeaponSkilSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/SaveKeys.h"
 
@@ -111,9 +112,13 @@ void PlayahController::Start() {
     }
     CreateNativeArray();
     isPointerDown = isShooting = beginAtkCountdown = increaseDelaySpamTimer = !attackMode;
-    // The bonus skills load before anything reads them: the weapon's power and the coins.
+    // The bonus skills load before anything reads them: the weapon's power (which the
+    // weapon shop's load hands over with its ammunition) and the coins.
     if (bonusSkillSRManager != nullptr) bonusSkillSRManager->BackFromBattle();
-    TakeStartingWeapon();
+    weaponSRManager->PadlockLevelChecker();
+    weaponSRManager->QSVUnlockWeaponQSVChecker();
+    weaponSRManager->QSVEQWeaponQSVChecker();
+    weaponSRManager->QSVPowerAndAmmoLevelQSVChecker();
     StartShootingStars();
     PickSky();
     camXform->localPosition = kOriginalCamPos;
@@ -130,14 +135,6 @@ void PlayahController::Start() {
     totalCoinCollected = Int128(0);
     summoningInProgressBattleTexts = false;
     if (weaponSkilSRManager != nullptr) weaponSkilSRManager->InitializeStats();
-}
-
-void PlayahController::TakeStartingWeapon() {
-    ammoAmount = startingWeapon.ammo;
-    const bool dmgMult = bonusSkillSRManager != nullptr && bonusSkillSRManager->dmgMultEQBool();
-    powerAmount = BonusSkillSRManager::BoostedPower(startingWeapon.power, dmgMult, dmgMult ? bonusSkillSRManager->DMGMultLVLInt() : 0);
-    criticalPowerAmount = Int128(2) * powerAmount;
-    ShowAmmo();
 }
 
 void PlayahController::ShowAmmo() {
@@ -157,7 +154,7 @@ void PlayahController::SetUpBattle() {
     runningSuccessfulDeathBoolOnlyOnce = moveEnemyBack = moveEnemyBackDropFirst = ranOutOfAmmo = false;
     ranOutOfAmmoEnemyDeathRocketDelay = 0.0f;
 
-    selectedWeaponInt = startingWeapon.weapon - 1;
+    selectedWeaponInt = weaponSRManager->eqWeaponINT - 1;
     EquipWeaponOnCopies();
 
     const int32_t moveLevel = bottomMenuManager != nullptr ? bottomMenuManager->currentMoveSpeedLVL : 0;
@@ -216,9 +213,7 @@ void PlayahController::PlayFightMusic() {
 }
 
 void PlayahController::ComingBackFromMenu() {
-    // The full save hands over the weapon; the flow has set the enemy up for the new stage.
-    TakeStartingWeapon();
-
+    // The full save has handed over the weapon; the flow has set the enemy up for the new stage.
     StartShootingStars();
     PickSky();
     camXform->localPosition = kOriginalCamPos;
@@ -269,6 +264,7 @@ void PlayahController::LostBattleScreen() {
     postBattleCollect.ShowChildPanels(!firstStage);
     levelManager->finalCollectedCoinVal = totalCoinCollected;
     levelManager->PostBattleCanvasGO->SetActive(true);
+    weaponSRManager->BackFromBattle();
     if (lvl1EnemyManager != nullptr) lvl1EnemyManager->TurnOffAllShields();
     moveEnemyBack = false;
 }

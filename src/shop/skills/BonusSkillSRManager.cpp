@@ -8,8 +8,6 @@
 namespace pt {
 
 namespace {
-// Each level of the damage multiplier adds a tenth of the power.
-constexpr int32_t kTenths = 10;
 // The chance of coins from a shield hit by level; any level past the table is the mastered one's.
 constexpr std::array<float, 6> kCoinObstaclesChances{0.0f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f};
 constexpr float kMasteredCoinObstaclesChance = 0.5f;
@@ -27,11 +25,6 @@ SkillShopModel::ShopNames BonusSkillSRManager::Names() const {
 
 int32_t BonusSkillSRManager::RowsOpenedByStage(int32_t stage) {
     return static_cast<int32_t>(std::count_if(kOpeningStages.begin(), kOpeningStages.end(), [stage](int32_t s) { return stage >= s; }));
-}
-
-Int128 BonusSkillSRManager::BoostedPower(const Int128& power, bool equipped, int32_t level) {
-    if (!equipped) return power;
-    return power + power * Int128(level) / Int128(kTenths);
 }
 
 float BonusSkillSRManager::CoinObstaclesChance(int32_t level) {

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "shop/skills/SkillShopModel.h"
-#include "state/Int128.h"
 
 namespace pt {
 
@@ -29,8 +28,6 @@ public:
     // How many of the first three rows a stage opens: 0 up to 34, then one more at 35,
     // 45 and 55.
     static int32_t RowsOpenedByStage(int32_t stage);
-    // The weapon's power with the damage multiplier at `level`: p + p × level / 10.
-    static Int128 BoostedPower(const Int128& power, bool equipped, int32_t level);
     // The chance that a shield hit shakes coins loose at a coins-from-obstacles level.
     static float CoinObstaclesChance(int32_t level);
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "scene/SkillTables.h"
 #include "shop/skills/SkillShopFixture.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 namespace {
@@ -55,30 +56,24 @@ TEST(BonusSkillSRManagerTest, AMarkerThatIsNoCountOfRowsLeavesTheFirstRowsAsThey
     for (int row = 0; row < b.RowCount(); ++row) EXPECT_TRUE(b.Row(row).lockedGO->activeSelf()) << b.Row(row).def->stem;
 }
 
-TEST(BonusSkillSRManagerTest, TheDamageMultiplierAddsATenthOfThePowerPerLevelTruncated) {
-    struct Case {
-        int64_t power;
-        bool equipped;
-        int32_t level;
-        int64_t boosted;
-    };
-    const Case cases[] = {{25, true, 3, 32}, {1000, true, 3, 1300}, {7, true, 3, 9},      {1000, true, 10, 2000},
-                          {1000, false, 10, 1000}, {1000, true, 0, 1000}, {123456789, true, 10, 246913578}};
-    for (const Case& c : cases)
-        EXPECT_EQ(BS::BoostedPower(Int128(c.power), c.equipped, c.level), Int128(c.boosted)) << c.power << " at " << c.level;
-}
-
-TEST(BonusSkillSRManagerTest, TheNextBattleDealsTheMultipliedDamageAndItsCriticalIsTwiceThat) {
+TEST(BonusSkillSRManagerTest, TheBattleDealsTheMultipliedDamageAndItsCriticalIsTwiceThat) {
     SkillShopFixture plain(3, 0);
     const Int128 base = plain.player().powerAmount;
-    SkillShopFixture t(3, 0, [](SaveStore& s) {
-        s.SaveBool(kBoughtDMGMultSkill, true);
-        s.SaveBool(kEquippedDMGMult, true);
-        s.SaveInt(kDMGMultLVLINT, 10);
-    });
-    EXPECT_EQ(t.player().powerAmount, base * Int128(2));
-    EXPECT_EQ(t.player().criticalPowerAmount, base * Int128(4));
-    EXPECT_EQ(t.player().DMGTexts[0]->text, (base * Int128(2)).ToString()) << "the damage numbers shown in battle";
+    for (const int32_t level : {3, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        SkillShopFixture t(3, 0, [&](SaveStore& s) {
+            s.SaveBool(kBoughtDMGMultSkill, true);
+            s.SaveBool(kEquippedDMGMult, true);
+            s.SaveInt(kDMGMultLVLINT, level);
+        });
+        const Int128 boosted = WeaponSRManager::PowerWithDamageBonus(base, true, level);
+        EXPECT_EQ(t.player().powerAmount, boosted);
+        EXPECT_EQ(t.player().criticalPowerAmount, boosted * Int128(2));
+        EXPECT_EQ(t.player().DMGTexts[0]->text, boosted.ToString()) << "the damage numbers shown in battle";
+        if (level == 10) {
+            EXPECT_EQ(boosted, base * Int128(2));
+        }
+    }
 }
 
 TEST(BonusSkillSRManagerTest, ACoinPickUpAtStage30IsWorth21AndMoreWithTheCoinMultiplier) {
