@@ -287,7 +287,7 @@ SpriteRecipe Sky(const char* name, float innerFraction, Color colour, int streak
     for (int i = 0; i < streaks; ++i) {
         const float a = static_cast<float>(i) * 360.0f / static_cast<float>(streaks) + 10.0f;
         const float mid = (inner + outer) * 0.5f;
-        s.push_back(Arc(kLayerMid, mid - 6, mid + 6, a, a + 24.0f, WithAlpha(streak, 0.7f)).Blurred(3));
+        s.push_back(Arc(kLayerMid, mid - 4, mid + 4, a, a + 20.0f, WithAlpha(streak, 0.35f)).Blurred(4));
     }
     return Layer(name, std::move(s));
 }
@@ -299,7 +299,7 @@ SpriteRecipe Ultimate() {
     for (int i = 0; i < kCells; ++i) {
         const float a = static_cast<float>(i) * 360.0f / kCells * 0.0174533f;
         const Vec2 at = kLayerMid + Vec2(std::cos(a), std::sin(a)) * 244.0f;
-        s.push_back(RegularPolygon(at, 12, 6, kWhite).StrokeOnly(3, WithAlpha(kGoldLight, 0.9f)));
+        s.push_back(RegularPolygon(at, 8, 6, kWhite).StrokeOnly(2, WithAlpha(kGoldLight, 0.55f)));
     }
     return Layer("planet_def_ultimate", std::move(s));
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/DesktopDevice.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 #include "platform/ui/Text.h"

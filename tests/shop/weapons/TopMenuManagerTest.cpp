@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/DesktopDevice.h"
 #include "platform/ui/Canvas.h"
 #include "shop/skills/SkillShopFixture.h"
 
