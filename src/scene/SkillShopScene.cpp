@@ -34,13 +34,13 @@ namespace {
 // weapon shop's, a title on top and the list of rows below it.
 struct SkillPanelLayout {
     Vec2 panelAnchor{0.5f, 0};
-    Vec2 panelPosition{0, 560};
-    Vec2 panelSize{1000, 640};
-    Vec2 titlePosition{0, 262};
+    Vec2 panelPosition{0, 590};
+    Vec2 panelSize{1000, 700};
+    Vec2 titlePosition{0, 300};
     Vec2 titleSize{900, 90};
     float titleFontSize = 62.0f;
-    Vec2 viewportPosition{0, -38};
-    Vec2 viewportSize{960, 540};
+    Vec2 viewportPosition{0, -45};
+    Vec2 viewportSize{960, 590};
     float rowHeight = 200.0f;
     float rowGap = 12.0f;
     float rowWidth = 940.0f;
