@@ -127,7 +127,6 @@ void BuildResetPanel(World& world, const SceneContext& context, SceneRefs& refs)
     panel.GemBlueButtGemAmountText->outline = 3.0f;
     panel.ResetingLVLGO = &BuildOverlay(world, panel);
     refs.resetPanel = &panel;
-    root.SetActive(true);
 }
 
 }  // namespace pt

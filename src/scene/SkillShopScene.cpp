@@ -4,6 +4,7 @@
 
 #include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/enemy/TurnOffJibunGO.h"
+#include "battle/enemy/TurnOffUnlocking.h"
 #include "battle/player/PlayahController.h"
 #include "battle/player/WeaponManager.h"
 #include "flow/LevelManager.h"
@@ -185,17 +186,22 @@ void BuildRow(World& world, GameObject& content, SkillShopModel& shop, int index
     row.boughtButtGO->SetActive(false);
 }
 
-// An effect shown over an icon: it grows and fades once, then hides itself.
-GameObject& Effect(World& world, GameObject& parent, const char* name, const char* sprite) {
+// An effect shown over an icon: it grows and fades once, with its own sound when it has
+// one, then hides itself.
+GameObject& Effect(World& world, GameObject& parent, const char* name, const char* sprite, LevelManager& lm,
+                   AudioSource* sound = nullptr) {
     Image& img = ui::MakeImage(world, parent, name, RectTransform::At({0, 0}, kSkillLayout.effectSize), sprite);
     GameObject& o = img.gameObject();
-    o.Add<TurnOffJibunGO>();
+    TurnOffUnlocking& end = o.Add<TurnOffUnlocking>();
+    end.theLM = &lm;
+    end.unlockingSound = sound;
     Animator& anim = o.Add<Animator>();
-    anim.AddClip(ClipBuilder("Play", kSkillEffectSeconds)
-                     .Scale("", {{0.0f, {0.4f, 0.4f, 1}}, {kSkillEffectSeconds, {kSkillEffectPeak, kSkillEffectPeak, 1}}}, Ease::Smooth)
-                     .Alpha("", {{0.0f, 1.0f}, {kSkillEffectSeconds * 0.5f, 0.9f}, {kSkillEffectSeconds, 0.0f}})
-                     .Event(kSkillEffectSeconds, "TurnOffJibunGODesu")
-                     .Build());
+    ClipBuilder clip("Play", kSkillEffectSeconds);
+    clip.Scale("", {{0.0f, {0.4f, 0.4f, 1}}, {kSkillEffectSeconds, {kSkillEffectPeak, kSkillEffectPeak, 1}}}, Ease::Smooth)
+        .Alpha("", {{0.0f, 1.0f}, {kSkillEffectSeconds * 0.5f, 0.9f}, {kSkillEffectSeconds, 0.0f}})
+        .Event(kSkillEffectSeconds, "TurnOffJibunGODesu");
+    if (sound != nullptr) clip.Event(0.0f, "TurnOnUnlockingSound");
+    anim.AddClip(clip.Build());
     anim.defaultState = "Play";
     o.SetActive(false);
     return o;
@@ -223,15 +229,18 @@ Panel BuildPanel(World& world, GameObject& canvas, const char* title, int rows) 
     return {&p, &content, &list};
 }
 
-// The shop-wide pieces every panel has: the list, the effects and the button faces.
-void WireShop(World& world, SkillShopModel& shop, const Panel& panel, SceneRefs& refs) {
+// The shop-wide pieces every panel has: the list, the effects with the sounds of a skill
+// opening and reaching its cap, and the button faces.
+void WireShop(World& world, SkillShopModel& shop, const Panel& panel, SceneRefs& refs, AudioSource* unlocking,
+              AudioSource* mastered) {
+    LevelManager& lm = *refs.levelManager;
     shop.levelManagerMastahSO = &refs.mastah->data;
-    shop.theLM = refs.levelManager;
+    shop.theLM = &lm;
     shop.jibunScrollRect = panel.list;
-    shop.UnlockSkillCanvasGO = &Effect(world, *panel.root, "UnlockSkillCanvas", "fx_skill_unlock");
-    shop.UpgradeSkillCanvasGO = &Effect(world, *panel.root, "UpgradeSkillCanvas", "fx_skill_upgrade");
-    shop.MasteredSkillCanvasGO = &Effect(world, *panel.root, "MasteredSkillCanvas", "fx_skill_mastered");
-    GameObject& equip = Effect(world, *panel.root, "EQSkillCanvas", "fx_star");
+    shop.UnlockSkillCanvasGO = &Effect(world, *panel.root, "UnlockSkillCanvas", "fx_skill_unlock", lm, unlocking);
+    shop.UpgradeSkillCanvasGO = &Effect(world, *panel.root, "UpgradeSkillCanvas", "fx_skill_upgrade", lm);
+    shop.MasteredSkillCanvasGO = &Effect(world, *panel.root, "MasteredSkillCanvas", "fx_skill_mastered", lm, mastered);
+    GameObject& equip = Effect(world, *panel.root, "EQSkillCanvas", "fx_star", lm);
     shop.EQSkillCanvasGO = &equip;
     shop.EQSkillIconMagnificationIMG = &ui::MakeImage(world, equip, "Magnified", RectTransform::At({0, 0}, kSkillLayout.magnifiedSize), "");
     shop.PressedGreyButtSprite = "ui_button_grey_pressed";
@@ -270,14 +279,14 @@ void BuildSkillShops(World& world, SceneRefs& refs) {
     BonusSkillSRManager& bonus = lm.BonusSkillSRCanvasGO->Add<BonusSkillSRManager>();
     bonus.SetTable(skills::BonusSkills());
     const Panel bonusPanel = BuildPanel(world, *lm.BonusSkillSRCanvasGO, "BONUS SKILLS", bonus.RowCount());
-    WireShop(world, bonus, bonusPanel, refs);
+    WireShop(world, bonus, bonusPanel, refs, lm.unlockingBonusSkillSound, lm.masteredBonusSkillSound);
     for (int i = 0; i < bonus.RowCount(); ++i) BuildRow(world, *bonusPanel.content, bonus, i, LevelledStyle(*bonus.Row(i).def), BonusUnlockStage(i));
     refs.bonusSkills = &bonus;
 
     WeaponSkilSRManager& weaponSkills = lm.WeapSkillSRCanvasGO->Add<WeaponSkilSRManager>();
     weaponSkills.SetTable(skills::WeaponSkills());
     const Panel weaponPanel = BuildPanel(world, *lm.WeapSkillSRCanvasGO, "WEAPON SKILLS", weaponSkills.RowCount());
-    WireShop(world, weaponSkills, weaponPanel, refs);
+    WireShop(world, weaponSkills, weaponPanel, refs, lm.unlockingWeapSkillSound, lm.masteredWeapSkillSound);
     for (int i = 0; i < weaponSkills.RowCount(); ++i)
         BuildRow(world, *weaponPanel.content, weaponSkills, i, LevelledStyle(*weaponSkills.Row(i).def), WeaponSkillUnlockStage(i));
     refs.weaponSkills = &weaponSkills;
@@ -285,7 +294,7 @@ void BuildSkillShops(World& world, SceneRefs& refs) {
     PlanetDefSRManager& planetDef = lm.PlanetDefSRCanvasGO->Add<PlanetDefSRManager>();
     planetDef.SetTable(skills::PlanetDefSkills());
     const Panel defPanel = BuildPanel(world, *lm.PlanetDefSRCanvasGO, "PLANET DEFENCE", planetDef.RowCount());
-    WireShop(world, planetDef, defPanel, refs);
+    WireShop(world, planetDef, defPanel, refs, lm.unlockingWeapSkillSound, nullptr);
     planetDef.PressedGemGreyButtSprite = "ui_button_grey_gem_pressed";
     planetDef.DepressedGemGreyButtSprite = "ui_button_grey_gem";
     for (int i = 0; i < planetDef.RowCount(); ++i)
@@ -297,9 +306,11 @@ void BuildSkillShops(World& world, SceneRefs& refs) {
     lm.weaponSkilSRManager = &weaponSkills;
     lm.planetDefSRManager = &planetDef;
 
-    // The panels' objects are up from the start, their canvases not drawn: each shop loads
-    // when the game starts, so equipped layers stand around the planet from the first battle.
-    for (GameObject* panel : {lm.BonusSkillSRCanvasGO, lm.WeapSkillSRCanvasGO, lm.PlanetDefSRCanvasGO}) panel->SetActive(true);
+    // The planet defence's panel is up from the start, its canvas not drawn, so the shop
+    // loads when the game starts and the equipped layers stand around the planet from the
+    // first battle. The other panels first show (and load) with the first menus; the
+    // battle's start loads their shops before that.
+    lm.PlanetDefSRCanvasGO->SetActive(true);
 }
 
 }  // namespace pt

@@ -49,6 +49,15 @@ TEST(BonusSkillSRManagerTest, TheStageAndTheSavedMarkerOpenTheFirstThreeRowsAndN
     }
 }
 
+TEST(BonusSkillSRManagerTest, TheStageReachedByTheFirstMenusOfARunOpensItsRows) {
+    SkillShopFixture t(34, 0);
+    EXPECT_TRUE(t.bonus().Row(BS::kDMGMult).lockedGO->activeSelf());
+    t.so().currentLvlIntSO = 35;  // as the killing blow of stage 34 leaves it
+    t.OpenMenus();
+    EXPECT_TRUE(t.bonus().Row(BS::kDMGMult).unlockedGO->activeSelf());
+    EXPECT_EQ(t.bonus().lockMarker, 1);
+}
+
 TEST(BonusSkillSRManagerTest, AMarkerThatIsNoCountOfRowsLeavesTheFirstRowsAsTheyAre) {
     SkillShopFixture t(60, 0, [](SaveStore& s) { s.SaveInt(kSaveBonusLockUnlockSkill, 9); });
     BS& b = t.bonus();

@@ -97,6 +97,7 @@ TEST(SkillShopModelTest, ASecondBuyPressBeforeTheButtonHidesChargesNothing) {
     t.Settle();
     EXPECT_EQ(t.Gems(), 450);
     EXPECT_TRUE(t.bonus().Row(BS::kDMGMult).bought);
+    EXPECT_EQ(t.Plays("unlockingBonusSkill"), 1) << "the unlock effect sounds once";
 }
 
 TEST(SkillShopModelTest, TheIconOfASkillNotBoughtBuysItAndTwoPurchasesCloseTogetherBothComplete) {

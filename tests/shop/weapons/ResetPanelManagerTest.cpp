@@ -141,7 +141,8 @@ TEST(ResetPanelManagerTest, TheGemsAreStoredAtOnceTheStageAtTheNextFullSaveAndAS
     EXPECT_EQ(t.player().GetCurrentTempoInt, 1) << "the next battle is stage 1's";
     t.Restart();
     t.PastSplash();
-    EXPECT_EQ(t.reset().resetTimes, 1);
+    t.OpenMenus();
+    EXPECT_EQ(t.reset().resetTimes, 1) << "the count of resets is kept in the preferences";
 }
 
 }  // namespace
