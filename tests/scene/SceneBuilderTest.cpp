@@ -1,6 +1,7 @@
 // The built scene's wiring: every button and every animation event calls an operation
-// its target has, with an argument when, and only when, the operation takes one. A slip
-// here would make a button or an event do nothing.
+// its target has, with an argument when, and only when, the operation takes one, and
+// every scroll list has content under it to clip. A slip here would make a button or an
+// event do nothing, or a list draw outside its window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollClip.h"
 #include "support/TestGame.h"
 
 namespace pt {
@@ -32,6 +34,13 @@ TEST(SceneBuilderTest, EveryButtonAndEveryAnimationEventCallsAnOperationThatFits
                 }
         if (const Animator* animator = o->Get<Animator>())
             for (const std::string& event : animator->UnansweredEvents()) faults.push_back(o->name + " event " + event);
+        // A list clips only content that lies under it.
+        for (const auto& c : o->components())
+            if (const auto* list = dynamic_cast<const ScrollClip*>(c.get())) {
+                const GameObject* up = list->clippedContent();
+                while (up != nullptr && up != o.get()) up = up->parent();
+                if (up == nullptr) faults.push_back(o->name + " list content not under it");
+            }
     }
     EXPECT_GT(bindings, 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
