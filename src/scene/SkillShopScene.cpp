@@ -127,6 +127,7 @@ void BuildRow(World& world, GameObject& content, SkillShopModel& shop, int index
                                      RectTransform::Anchored({0.5f, 1}, {0, y}, {kSkillLayout.rowWidth, kSkillLayout.rowHeight - kSkillLayout.rowGap}),
                                      "ui_skill_row")
                            .gameObject();
+    card.Get<Image>()->raycastTarget = true;
     GameObject* unlocked = &card;
     if (d.hasViews) {
         GameObject& locked = ui::MakeGroup(world, card, "LockedSkill" + stem, RectTransform::Fill());
@@ -219,7 +220,12 @@ Panel BuildPanel(World& world, GameObject& canvas, const char* title, int rows) 
     back.raycastTarget = true;
     GameObject& p = back.gameObject();
     ui::MakeTitle(world, p, "Title", RectTransform::At(kSkillLayout.titlePosition, kSkillLayout.titleSize), title, kSkillLayout.titleFontSize);
-    GameObject& viewport = ui::MakeGroup(world, p, "Viewport", RectTransform::At(kSkillLayout.viewportPosition, kSkillLayout.viewportSize));
+    // The viewport takes the presses between and on the rows, so a drag anywhere on the
+    // list scrolls it.
+    Image& window = ui::MakeImage(world, p, "Viewport", RectTransform::At(kSkillLayout.viewportPosition, kSkillLayout.viewportSize), "",
+                                  Rgb(0x000000, 0.0f));
+    window.raycastTarget = true;
+    GameObject& viewport = window.gameObject();
     GameObject& content = ui::MakeGroup(
         world, viewport, "Content",
         RectTransform::Anchored({0.5f, 1}, {0, 0}, {kSkillLayout.viewportSize.x, kSkillLayout.rowHeight * static_cast<float>(rows)}, {0.5f, 1}));
@@ -257,16 +263,18 @@ int32_t BonusUnlockStage(int row) {
 
 int32_t WeaponSkillUnlockStage(int row) { return row == WeaponSkilSRManager::kBlueShield ? WeaponSkilSRManager::kBlueShieldStage : 0; }
 
-// The planet defence's answer to a purchase short of gems from stage 25: where gems come from.
-GameObject& NotEnoughGemsPanel(World& world, GameObject& canvas) {
+// The planet defence's answer to a purchase short of gems from stage 25: where gems come
+// from. It covers the whole menus, tabs and reset panel too, until its button closes it.
+constexpr int kNoGemsPanelOrder = 65;
+GameObject& NotEnoughGemsPanel(World& world, PlanetDefSRManager& shop) {
+    GameObject& canvas = ui::MakeCanvas(world, "ResetGEMNotEnoughGemCanvas", kNoGemsPanelOrder);
     const ui::ModalPanel panel = ui::MakeModalPanel(world, canvas, "ResetGEMNotEnoughGemCanvasPanel", kSkillLayout.noGemsCard, 0.75f);
     GameObject& c = *panel.card;
     ui::MakeTitle(world, c, "Title", RectTransform::At({0, 180}, {760, 110}), "NOT ENOUGH GEMS", 60.0f);
     ui::MakeImage(world, c, "Gem", RectTransform::At({0, 50}, {130, 130}), "ui_gem");
     ui::MakeBodyText(world, c, RectTransform::At({0, -70}, {720, 120}), "Reset your stage from the panel above to earn 2 gems per stage.");
-    panel.root->Add<TurnOffJibunGO>();
-    ui::MakeButton(world, c, "OkButton", RectTransform::At({0, -200}, {380, 130}), "ui_button_green", "OK", 52.0f, panel.root->Get<TurnOffJibunGO>(),
-                   "TurnOffJibunGODesu");
+    ui::MakeButton(world, c, "OkButton", RectTransform::At({0, -200}, {380, 130}), "ui_button_green", "OK", 52.0f, &shop,
+                   "CloseNotEnoughGemPanel");
     panel.root->SetActive(false);
     return *panel.root;
 }
@@ -299,7 +307,7 @@ void BuildSkillShops(World& world, SceneRefs& refs) {
     planetDef.DepressedGemGreyButtSprite = "ui_button_grey_gem";
     for (int i = 0; i < planetDef.RowCount(); ++i)
         BuildRow(world, *defPanel.content, planetDef, i, PlanetDefStyle(*planetDef.Row(i).def), planetDef.Row(i).def->unlockStage);
-    planetDef.ResetGEMNotEnoughGemCanvasPanelGO = &NotEnoughGemsPanel(world, *lm.PlanetDefSRCanvasGO);
+    planetDef.ResetGEMNotEnoughGemCanvasPanelGO = &NotEnoughGemsPanel(world, planetDef);
     BuildPlanetDefLayers(world, planetDef);
     refs.planetDef = &planetDef;
     lm.bonusSkillSRManager = &bonus;

@@ -25,6 +25,7 @@ void PlanetDefSRManager::Reflect(FieldVisitor& v) {
 
 void PlanetDefSRManager::AddOps(Operations<SkillShopModel>& ops) {
     using RowHandler = void (SkillShopModel::*)(int);
+    ops.Add("CloseNotEnoughGemPanel", static_cast<void (SkillShopModel::*)()>(&PlanetDefSRManager::CloseNotEnoughGemPanel));
     for (int row = 0; row < RowCount(); ++row) {
         const SkillDef& d = *Rows()[static_cast<std::size_t>(row)].def;
         const std::string stem(d.stem);
@@ -70,6 +71,8 @@ void PlanetDefSRManager::Purchase(int row) {
     }
     CompletePurchase(row);
 }
+
+void PlanetDefSRManager::CloseNotEnoughGemPanel() { Show(ResetGEMNotEnoughGemCanvasPanelGO, false); }
 
 void PlanetDefSRManager::EQBlueButt(int row) {
     if (Row(row).boughtButtIMG != nullptr) Row(row).boughtButtIMG->sprite = PressedBlankBlueButtSprite;

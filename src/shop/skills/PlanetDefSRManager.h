@@ -28,6 +28,8 @@ public:
     void EQBlueButt(int row);
     void EQBlueButtDepressed(int row);
     void EQBlueButtWithIcon(int row);
+    // The not-enough-gems panel's button.
+    void CloseNotEnoughGemPanel();
 
     // --- scene references ---
     GameObject* ResetGEMNotEnoughGemCanvasPanelGO = nullptr;

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/DesktopDevice.h"
+#include "platform/Input.h"
+#include "platform/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiLayout.h"
 #include "shop/skills/SkillShopFixture.h"
 
 namespace pt {
@@ -70,6 +73,25 @@ TEST(TopMenuManagerTest, SwitchingStopsTheOtherListsAndTheChosenOneKeepsItsPlace
     EXPECT_EQ(bonus.velocity, Vec2(0.0f, 0.0f));
     t.OpenTab(t.Icon(TMM::kBonusSkills));
     EXPECT_FLOAT_EQ(bonus.verticalNormalizedPosition(), 0.0f) << "the list is where it was left";
+}
+
+TEST(TopMenuManagerTest, AFingerDraggedUpAnywhereOnASkillListScrollsIt) {
+    TopMenuFixture t;
+    t.OpenTab(t.Icon(TMM::kBonusSkills));
+    ScrollView& list = *t.tabs().SRBonusSkills;
+    // On a row's card, beside its name: no button there.
+    const Rect card = ui::RectOf(*t.bonus().Row(BonusSkillSRManager::kDMGMult).iconIMG->gameObject().parent());
+    const Vec2 from{card.min.x + 5.0f, card.center().y};
+    World& w = t.game->world();
+    w.QueuePointer({PointerPhase::Down, from});
+    for (int i = 1; i <= 10; ++i) {
+        w.QueuePointer({PointerPhase::Move, from + Vec2(0.0f, 30.0f * static_cast<float>(i))});
+        t.Step();
+    }
+    w.QueuePointer({PointerPhase::Up, from + Vec2(0.0f, 300.0f)});
+    t.Step(60);
+    EXPECT_LT(list.verticalNormalizedPosition(), 1.0f) << "the list moved towards its bottom";
+    EXPECT_FALSE(t.bonus().Row(BonusSkillSRManager::kDMGMult).bought) << "a drag buys nothing";
 }
 
 TEST(TopMenuManagerTest, EveryVisitToTheMenusStartsOnTheWeaponTab) {
