@@ -50,6 +50,11 @@ void SkillShopModel::Reflect(FieldVisitor& v) {
     v.Ref("EQSkillIconMagnificationIMG", EQSkillIconMagnificationIMG);
     v.Object("UpgradeSkillCanvasGO", UpgradeSkillCanvasGO);
     v.Object("MasteredSkillCanvasGO", MasteredSkillCanvasGO);
+    // An effect's rectangle is its own object's.
+    v.Object("UnlockSkillRectXform", UnlockSkillCanvasGO);
+    v.Object("EQSkillRectXform", EQSkillCanvasGO);
+    v.Object("UpgradeSkillRectXform", UpgradeSkillCanvasGO);
+    v.Object("MasteredSkillRectXform", MasteredSkillCanvasGO);
     for (SkillRow& r : rows_) {
         const SkillDef& d = *r.def;
         const std::string stem(d.stem);
@@ -65,6 +70,7 @@ void SkillShopModel::Reflect(FieldVisitor& v) {
         v.Field("CanvasEQSkill" + stem + "Sprite", r.canvasEQSprite);
         v.Field("UnlockedSkill" + stem + "Sprite", r.unlockedSprite);
         v.Ref(stem + "IconIMG", r.iconIMG);
+        v.Object("Icon" + stem + "RectXform", r.iconIMG != nullptr ? &r.iconIMG->gameObject() : nullptr);
         if (d.hasViews) {
             v.Object(d.lockedViewName.empty() ? "LockedSkill" + stem + "GO" : std::string(d.lockedViewName), r.lockedGO);
             v.Object(d.unlockedViewName.empty() ? "UnlockedSkill" + stem + "GO" : std::string(d.unlockedViewName), r.unlockedGO);
