@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/enemy/Lvl1EnemyManager.h"
-#include "battle/enemy/TurnOffJibunGO.h"
 #include "battle/enemy/TurnOffUnlocking.h"
 #include "battle/player/PlayahController.h"
 #include "battle/player/WeaponManager.h"
@@ -12,7 +11,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"

@@ -116,7 +116,7 @@ protected:
     virtual void OnEquipChanged(int /*row*/) {}
     // After the start-up load has read every row.
     virtual void AfterLoad() {}
-    // Named operations beyond the common ones; reflection of the shop's own fields.
+    // Named operations beyond the common ones (the planet defence's own handlers).
     virtual void AddOps(Operations<SkillShopModel>& /*ops*/) {}
     // The bought flag's name: "bought" + flag stem in the levelled shops.
     virtual std::string BoughtFieldName(const SkillDef& def) const;
@@ -125,7 +125,7 @@ protected:
     void LoadShop();
     // Shows a row's locked or unlocked view.
     void ShowLocked(int row, bool locked);
-    // The levelled shops' purchase and its part that every shop shares.
+    // Whether the gems cover a price; the part of a purchase every shop shares.
     bool CanAfford(int32_t price) const;
     void CompletePurchase(int row);
     // Puts an effect over a row's icon and plays it from the start.
@@ -136,7 +136,7 @@ protected:
     void SetLabel(int row, std::string_view text);
     void PlaySound(AudioSource* sound) const;
     void Pulse() const;
-    // What a row's level saves.
+    // Whether the shop's skills have levels (the planet defence's have none).
     bool Levelled() const { return !Names().saveLevels.empty(); }
 
 private:
