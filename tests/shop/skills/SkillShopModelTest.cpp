@@ -120,6 +120,22 @@ TEST(SkillShopModelTest, TheIconOfASkillNotBoughtBuysItAndTwoPurchasesCloseToget
     EXPECT_TRUE(t.bonus().jibunScrollRect->vertical);
 }
 
+TEST(SkillShopModelTest, LeavingTheMenusDuringThePictureChangeFinishesIt) {
+    SkillShopFixture t(60, 100);
+    t.OpenMenus();
+    t.OpenTab(t.tabs().BonusSkillIconIMG);
+    ASSERT_TRUE(t.TapBuy(t.bonus(), BS::kDMGMult));
+    ASSERT_TRUE(t.Click(*t.lm().TapHereToPlayCanvasGO->children().front()));
+    t.Step(30);
+    t.OpenMenus();
+    t.OpenTab(t.tabs().BonusSkillIconIMG);
+    const SkillRow& r = t.bonus().Row(BS::kDMGMult);
+    EXPECT_FALSE(r.buyButtGO->activeSelf());
+    EXPECT_TRUE(r.boughtButtGO->activeSelf());
+    EXPECT_EQ(r.iconIMG->sprite, r.unlockedSprite);
+    EXPECT_TRUE(t.bonus().jibunScrollRect->vertical) << "the list scrolls again";
+}
+
 // Bonus skills bought at the given levels, the first two equipped.
 void MasteredDamageAndLevelledCoins(SaveStore& s) {
     for (std::string_view key : {kBoughtDMGMultSkill, kBoughCoinMultSkill, kBoughCoinObstaclesSkill, kEquippedDMGMult, kEquippedCoinMult})
