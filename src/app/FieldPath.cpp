@@ -113,7 +113,8 @@ FieldPath::Resolution FieldPath::Resolve(std::string_view path, const ConsoleTar
                                       std::to_string(*s.index) + "]"};
         GameObject* entry = (*list)[*s.index];
         current = entry;
-        where += "[" + std::to_string(*s.index) + "]";
+        // Appended piece by piece: GCC 12 at -O3 takes "[" + std::string for an overlapping copy.
+        where.append("[").append(std::to_string(*s.index)).append("]");
     }
     return {current, {}};
 }

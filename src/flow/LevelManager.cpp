@@ -25,7 +25,6 @@ namespace {
 // The game runs at 30 frames per second, without waiting for the display's refresh.
 constexpr int kTargetFrameRate = 30;
 // A button press is felt as a short pulse.
-constexpr int kButtonPulseMs = 3;
 
 void SetCanvas(Canvas* canvas, bool on) {
     if (canvas != nullptr) canvas->SetEnabled(on);
@@ -204,13 +203,23 @@ void LevelManager::UpdateGemText() {
     if (GemCountText != nullptr) GemCountText->text = shown.text;
 }
 
-void LevelManager::PlayClickIfSoundOn() {
-    if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
+void LevelManager::PlaySound(AudioSource* sound) {
+    if (SoundOn() && sound != nullptr) sound->Play();
+}
+
+void LevelManager::PlaySound(AudioSource* sound, float pitch) {
+    if (!SoundOn() || sound == nullptr) return;
+    sound->pitch = pitch;
+    sound->Play();
+}
+
+void LevelManager::Pulse(int milliseconds) {
+    if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(milliseconds);
 }
 
 void LevelManager::ClickFeedback() {
-    PlayClickIfSoundOn();
-    if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
+    PlaySound(normalButtClickSound);
+    Pulse(kButtonPulseMs);
 }
 
 void LevelManager::BackToPlayMode() {

@@ -106,6 +106,15 @@ public:
 
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
+    // A button press's vibration pulse.
+    static constexpr int kButtonPulseMs = 3;
+    // Feedback every screen gives: a sound unless the player turned sound off (a sound the
+    // scene left unset plays nothing), at a pitch when given; a vibration pulse unless the
+    // player turned vibration off.
+    bool SoundOn() const { return soundOffSettingsYes == 0; }
+    void PlaySound(AudioSource* sound);
+    void PlaySound(AudioSource* sound, float pitch);
+    void Pulse(int milliseconds);
 
     // The save store, opened when the flow manager is created; shared by every component
     // that loads or saves.
@@ -249,7 +258,6 @@ private:
     // Before a battle: now and then the car flies by with a reward for a rewarded video.
     void OfferZeploCar();
     void EnableSharedSounds(bool on);
-    void PlayClickIfSoundOn();
     void AnswerAdConsentInSettings(int32_t privacyMode);
     AdRequest BuildRequest() const;
     std::unique_ptr<SaveStore> ownedSave_;

@@ -5,7 +5,7 @@
 #include "battle/enemy/AddtionalCoinAmtText.h"
 #include "battle/enemy/DeathCamShake.h"
 #include "battle/enemy/EnemyDeathRocket.h"
-#include "battle/enemy/InvokeTurnOffJibun4.h"
+#include "battle/enemy/InvokeTurnOffJibun.h"
 #include "battle/enemy/TurnOffJibunAnimFreeGift.h"
 #include "battle/enemy/TurnOffPostBattleText.h"
 #include "battle/enemy/TurnOffStageComplete.h"
@@ -26,6 +26,8 @@
 namespace pt {
 
 namespace {
+// The hero's burst at a defeat hides itself after this long, ready for the next one.
+constexpr float kHeroBurstShownFor = 4.5f;
 // Over the battle (and its praise words), under the menus and the post-battle screen.
 constexpr int kBannerCanvasOrder = 20;
 constexpr int kShowerOrder = 27;
@@ -252,7 +254,7 @@ void BuildRocket(World& world, SceneRefs& refs) {
     cute.playOnEnable = true;
     cute.burstCount = 30;
     GameObject& cuteObject = cute.gameObject();
-    cuteObject.Add<InvokeTurnOffJibun4>();
+    cuteObject.Add<InvokeTurnOffJibun>(InvokeTurnOffJibun::Use{"InvokeTurnOffJibun4", "TurnOffJibunGO", kHeroBurstShownFor});
     cuteObject.SetActive(false);
     r.CuteDeathPSGO = &cuteObject;
 

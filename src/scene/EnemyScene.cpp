@@ -22,13 +22,12 @@
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
 #include "scene/StageTables.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 
 namespace {
 using M = Lvl1EnemyManager;
-constexpr int kEnemyBodyLayer = 11;
-constexpr int kShieldLayer = 12;
 constexpr int kEnemyOrder = 20;
 constexpr int kShieldOrder = 24;
 constexpr int kCrackOrder = kShieldOrder + 1;
