@@ -23,7 +23,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== packager build (Debian flags, no tests or benchmarks) and its install"
+# GoogleTest and Google Benchmark hidden from CMake: a packager's build needs neither.
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DPT_WERROR=ON -DPT_TESTS=OFF -DPT_BENCH=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build-deb -j"$jobs"

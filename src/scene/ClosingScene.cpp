@@ -191,15 +191,12 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     // The enemy's dying spray and the final shower are the battle's coin effect
     // (scene/CoinScene), so their coins are picked up like a hit's.
     death.StarGeneratorPS = &Burst(world, nullptr, "StarGeneratorPS", kEnemyRest, kStarLook, kShowerOrder);
-    death.lvl1EnemyManager = player.lvl1EnemyManager;
-    death.enemyRB2D = player.enemyRB2D;
     player.deathCamShake = &death;
 
     TurnOffStageComplete& stage = title.Add<TurnOffStageComplete>();
     stage.theLM = &lm;
     stage.thePlayah = &player;
     stage.levelManagerMastahSO = player.levelManagerMastahSO;
-    stage.lvl1EnemyManager = player.lvl1EnemyManager;
     stage.addtionalCoinAmtText = &giftCount;
     stage.NormalFightBGMGO = player.NormalFightBGMGO;
     stage.BossFightBGMGO = player.BossFightBGMGO;
@@ -209,6 +206,7 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     stage.PostBattleCanvasGO = lm.PostBattleCanvasGO;
     stage.PBCongratulationsText = player.postBattleTitleText;
     stage.collect = player.postBattleCollect;
+    refs.stageComplete = &stage;
 }
 
 void BuildRocket(World& world, SceneRefs& refs) {

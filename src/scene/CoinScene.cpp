@@ -94,10 +94,6 @@ void BuildCoinScene(World& world, SceneRefs& refs) {
     player.coinManager = &manager;
 
     player.CoinGeneratorPS = &coins;
-    if (player.deathCamShake != nullptr) player.deathCamShake->CoinGeneratorPS = &coins;
-    Lvl1EnemyManager& enemy = *refs.enemy;
-    enemy.CoinGeneratorPS = &coins;
-    enemy.CoinGeneratorPSXform = &coins.gameObject().transform;
 }
 
 }  // namespace pt

@@ -1,11 +1,18 @@
 #include "scene/SceneBuilder.h"
 
+#include "battle/enemy/DeathCamShake.h"
 #include "battle/enemy/Lvl1EnemyManager.h"
+#include "battle/enemy/TurnOffStageComplete.h"
 #include "battle/player/PlayahController.h"
 #include "battle/player/WeaponManager.h"
 #include "flow/LevelManager.h"
 #include "flow/SplashScreen.h"
+#include "platform/Assert.h"
+#include "platform/GameObject.h"
 #include "platform/World.h"
+#include "platform/WiringCheck.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Image.h"
 #include "scene/BattleActors.h"
 #include "scene/BattleBackdrop.h"
 #include "scene/BattleEffects.h"
@@ -33,6 +40,47 @@ std::vector<Component*> SceneRefs::Singletons() const {
         if (c != nullptr) out.push_back(c);
     return out;
 }
+
+namespace {
+
+// The references from one area's components to another area's, set once every area is
+// built, so that no builder depends on the order the others ran in.
+void LinkAreas(SceneRefs& refs) {
+    PT_ASSERT(refs.enemy != nullptr && refs.bottomMenu != nullptr && refs.stageComplete != nullptr,
+              "an area of the scene was not built");
+    PlayahController& player = *refs.player;
+    Lvl1EnemyManager& enemy = *refs.enemy;
+    BottomMenuManager& menu = *refs.bottomMenu;
+    PT_ASSERT(player.deathCamShake != nullptr && player.CoinGeneratorPS != nullptr && player.NextLVLGreenOrbFillAnim != nullptr,
+              "the closing, coin or HUD area left the player unwired");
+
+    // The battle, the enemy and each thrown copy read the boosts bought in the bottom menu.
+    player.bottomMenuManager = &menu;
+    enemy.bottomMenuManager = &menu;
+    player.lvl1EnemyManager = &enemy;
+    refs.levelManager->lvl1EnemyManager = &enemy;
+    for (GameObject* copy : player.weaponPrefabClone) {
+        WeaponManager* manager = copy->Get<WeaponManager>();
+        manager->lvl1EnemyManager = &enemy;
+        manager->bottomMenuManager = &menu;
+    }
+    player.enemyRB2D = enemy.jibunRB2D;
+    // The enemy shows its progress on the battle HUD's bar and orb, and darkens its sky.
+    enemy.BGSky = player.BGSky;
+    enemy.GreenLvlingBarIMG = player.greenLvlBarIMG;
+    enemy.NextLVLGreenOrbIMG = player.NextLVLGreenOrbFillAnim->gameObject().Get<Image>();
+    // Hits and the won battle's final shower spray the battle's coins.
+    enemy.CoinGeneratorPS = player.CoinGeneratorPS;
+    enemy.CoinGeneratorPSXform = &player.CoinGeneratorPS->gameObject().transform;
+    // The closing sequences act on the enemy.
+    DeathCamShake& death = *player.deathCamShake;
+    death.CoinGeneratorPS = player.CoinGeneratorPS;
+    death.lvl1EnemyManager = &enemy;
+    death.enemyRB2D = enemy.jibunRB2D;
+    refs.stageComplete->lvl1EnemyManager = &enemy;
+}
+
+}  // namespace
 
 std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context) {
     auto refs = std::make_unique<SceneRefs>();
@@ -67,23 +115,20 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildBattleActors(world, context, *refs);
     BuildMenuScene(world, context, *refs);
     BuildSettingsScene(world, *refs);
-    // The battle reads the boosts bought in the bottom menu when it starts.
-    player.bottomMenuManager = refs->bottomMenu;
     BuildWeaponPool(world, *refs);
     BuildBattleHud(world, *refs);
     BuildBattleEffects(world, *refs);
-    // The enemy reads the progress bar, the orb and the sky the battle's scene made.
     BuildEnemyScene(world, context, *refs);
-    Lvl1EnemyManager& enemy = *refs->enemy;
-    player.lvl1EnemyManager = &enemy;
-    lm.lvl1EnemyManager = &enemy;
-    for (GameObject* copy : player.weaponPrefabClone)
-        if (copy != nullptr) copy->Get<WeaponManager>()->lvl1EnemyManager = &enemy;
     BuildClosingScene(world, context, *refs);
     BuildCoinScene(world, *refs);
     BuildZeploScene(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
+    LinkAreas(*refs);
+
+    // The scene sets every reference a component lists: one left unset is a mistake here.
+    const std::vector<std::string> unset = UnsetReferences(world);
+    PT_ASSERT(unset.empty(), "the scene left " + std::to_string(unset.size()) + " references unset, the first " + unset.front());
     return refs;
 }
 

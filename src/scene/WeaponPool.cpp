@@ -101,7 +101,6 @@ void BuildWeaponPool(World& world, SceneRefs& refs) {
         manager.jibunXform = &copy.transform;
         manager.jibunNO = k;
         manager.thePlayah = &player;
-        manager.bottomMenuManager = player.bottomMenuManager;
         manager.metalHitSparksMastahPSXform = &sparksRoot.transform;
         manager.metalHitSparksMastahPS = &sparks;
         manager.metalHitSparksChildPS = &childSparks;
