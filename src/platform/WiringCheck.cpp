@@ -42,7 +42,12 @@ public:
     void Field(std::string_view, std::string&) override {}
     void Field(std::string_view, Vec3&) override {}
     void Field(std::string_view, Vec2&) override {}
+    void Field(std::string_view, std::span<int32_t>) override {}
+    void Field(std::string_view, std::span<float>) override {}
+    void Field(std::string_view, std::span<bool>) override {}
+    void Field(std::string_view, std::span<std::string>) override {}
     void Text(std::string_view, std::function<std::string()>, bool) override {}
+    void Texts(std::string_view, std::size_t, std::function<std::string(std::size_t)>) override {}
     void Object(std::string_view name, GameObject* object) override {
         if (object == nullptr) Unset(name);
     }
@@ -52,6 +57,10 @@ public:
     }
     void Ref(std::string_view name, Component* component) override {
         if (component == nullptr) Unset(name);
+    }
+    void Refs(std::string_view name, std::size_t count, std::function<Component*(std::size_t)> at) override {
+        for (std::size_t i = 0; i < count; ++i)
+            if (at(i) == nullptr) Unset(std::string(name) + "[" + std::to_string(i) + "]");
     }
 
 private:

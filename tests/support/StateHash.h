@@ -37,14 +37,33 @@ public:
     void Field(std::string_view name, std::string& value) override { Name(name); Name(value); }
     void Field(std::string_view name, Vec3& value) override { Name(name); Vec(value); }
     void Field(std::string_view name, Vec2& value) override { Name(name); Float(value.x); Float(value.y); }
+    void Field(std::string_view name, std::span<int32_t> values) override { Name(name); Bytes(values.data(), values.size_bytes()); }
+    void Field(std::string_view name, std::span<float> values) override {
+        Name(name);
+        for (float f : values) Float(f);
+    }
+    void Field(std::string_view name, std::span<bool> values) override { Name(name); Bytes(values.data(), values.size_bytes()); }
+    void Field(std::string_view name, std::span<std::string> values) override {
+        Name(name);
+        for (const std::string& v : values) Name(v);
+    }
     void Text(std::string_view name, std::function<std::string()> get, bool) override { Name(name); Name(get()); }
+    void Texts(std::string_view name, std::size_t count, std::function<std::string(std::size_t)> at) override {
+        Name(name);
+        for (std::size_t i = 0; i < count; ++i) Name(at(i));
+    }
     void Object(std::string_view name, GameObject* object) override { Name(name); Name(object != nullptr ? object->name : ""); }
     void Objects(std::string_view name, std::span<GameObject* const> objects) override {
         Name(name);
         for (GameObject* o : objects) Name(o != nullptr ? o->name : "");
     }
     void Ref(std::string_view name, Component* component) override {
-        Name(name), Name(component != nullptr ? component->TypeName() : "");
+        Name(name);
+        Name(component != nullptr ? component->TypeName() : "");
+    }
+    void Refs(std::string_view name, std::size_t count, std::function<Component*(std::size_t)> at) override {
+        Name(name);
+        for (std::size_t i = 0; i < count; ++i) Name(at(i) != nullptr ? at(i)->TypeName() : "");
     }
 
     uint64_t hash() const { return hash_; }
