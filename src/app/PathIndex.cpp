@@ -10,23 +10,11 @@ namespace pt {
 namespace {
 
 // Notes each object a component's fields lead to, under the first path found.
-class References final : public FieldVisitor {
+class References final : public ReferenceVisitor {
 public:
     References(std::string owner, std::unordered_map<const GameObject*, std::string>& paths)
         : owner_(std::move(owner)), paths_(paths) {}
 
-    void Field(std::string_view, int32_t&) override {}
-    void Field(std::string_view, float&) override {}
-    void Field(std::string_view, bool&) override {}
-    void Field(std::string_view, std::string&) override {}
-    void Field(std::string_view, Vec3&) override {}
-    void Field(std::string_view, Vec2&) override {}
-    void Field(std::string_view, std::span<int32_t>) override {}
-    void Field(std::string_view, std::span<float>) override {}
-    void Field(std::string_view, std::span<bool>) override {}
-    void Field(std::string_view, std::span<std::string>) override {}
-    void Text(std::string_view, std::function<std::string()>, bool) override {}
-    void Texts(std::string_view, std::size_t, std::function<std::string(std::size_t)>) override {}
     void Object(std::string_view name, GameObject* object) override { Note(object, name); }
     void Objects(std::string_view name, std::span<GameObject* const> objects) override {
         for (std::size_t i = 0; i < objects.size(); ++i) Note(objects[i], name, i);

@@ -33,21 +33,9 @@ void CheckBindings(const GameObject& object, const Button& button, std::string_v
 }
 
 // Notes each unset reference among the fields a component lists.
-class UnsetFinder final : public FieldVisitor {
+class UnsetFinder final : public ReferenceVisitor {
 public:
     UnsetFinder(std::string where, std::vector<std::string>& out) : where_(std::move(where)), out_(out) {}
-    void Field(std::string_view, int32_t&) override {}
-    void Field(std::string_view, float&) override {}
-    void Field(std::string_view, bool&) override {}
-    void Field(std::string_view, std::string&) override {}
-    void Field(std::string_view, Vec3&) override {}
-    void Field(std::string_view, Vec2&) override {}
-    void Field(std::string_view, std::span<int32_t>) override {}
-    void Field(std::string_view, std::span<float>) override {}
-    void Field(std::string_view, std::span<bool>) override {}
-    void Field(std::string_view, std::span<std::string>) override {}
-    void Text(std::string_view, std::function<std::string()>, bool) override {}
-    void Texts(std::string_view, std::size_t, std::function<std::string(std::size_t)>) override {}
     void Object(std::string_view name, GameObject* object) override {
         if (object == nullptr) Unset(name);
     }
