@@ -198,14 +198,6 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     stage.thePlayah = &player;
     stage.levelManagerMastahSO = player.levelManagerMastahSO;
     stage.addtionalCoinAmtText = &giftCount;
-    stage.NormalFightBGMGO = player.NormalFightBGMGO;
-    stage.BossFightBGMGO = player.BossFightBGMGO;
-    stage.MenuBGMGO = player.MenuBGMGO;
-    stage.AmmoCanvasGO = lm.AmmoCanvasGO;
-    stage.SettingsCanvasGO = lm.SettingsCanvasGO;
-    stage.PostBattleCanvasGO = lm.PostBattleCanvasGO;
-    stage.PBCongratulationsText = player.postBattleTitleText;
-    stage.collect = player.postBattleCollect;
     refs.stageComplete = &stage;
 }
 
@@ -227,10 +219,6 @@ void BuildRocket(World& world, SceneRefs& refs) {
     EnemyDeathRocket& r = strike.Add<EnemyDeathRocket>();
     r.theLM = &lm;
     r.thePlayah = &player;
-    r.thePlayahLegGO = lm.thePlayahLegGO;
-    r.thePlayahLeg1GO = lm.thePlayahLeg1GO;
-    r.thePlayahBodyGO = lm.thePlayahBodyGO;
-    r.thePlayahHeadGO = lm.thePlayahHeadGO;
     // The blasts stand apart from the rocket, which hides itself before they have faded.
     GameObject& blasts = world.Create("Nuke");
     blasts.transform.localPosition = {planetTop.x, planetTop.y, 0.0f};
@@ -243,9 +231,6 @@ void BuildRocket(World& world, SceneRefs& refs) {
     r.NukeChild2PS = nukes[2];
     r.NukeChild3PS = nukes[3];
     r.NukeChild4PS = nukes[4];
-    r.PlanetSmokePSGO1 = &lm.destroyedPlanetPS1->gameObject();
-    r.PlanetSmokePSGO2 = &lm.destroyedPlanetPS2->gameObject();
-    r.PlanetSmokePSGO3 = &lm.destroyedPlanetPS3->gameObject();
 
     // The hero bursts where it stands, then the effect hides itself for the next defeat.
     ParticleSystem& cute = Burst(world, lm.thePlayahBodyGO->parent(), "CuteDeathPS", {0.0f, 0.0f}, kHeroDeathLook, kBlastOrder + 1);
@@ -258,6 +243,7 @@ void BuildRocket(World& world, SceneRefs& refs) {
 
     strike.SetActive(false);
     player.EnemyDeathRocketGO = &strike;
+    refs.deathRocket = &r;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "scene/SceneBuilder.h"
 
 #include "battle/enemy/DeathCamShake.h"
+#include "battle/enemy/EnemyDeathRocket.h"
 #include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/enemy/TurnOffStageComplete.h"
 #include "battle/player/PlayahController.h"
@@ -46,7 +47,7 @@ namespace {
 // The references from one area's components to another area's, set once every area is
 // built, so that no builder depends on the order the others ran in.
 void LinkAreas(SceneRefs& refs) {
-    PT_ASSERT(refs.enemy != nullptr && refs.bottomMenu != nullptr && refs.stageComplete != nullptr,
+    PT_ASSERT(refs.enemy != nullptr && refs.bottomMenu != nullptr && refs.stageComplete != nullptr && refs.deathRocket != nullptr,
               "an area of the scene was not built");
     PlayahController& player = *refs.player;
     Lvl1EnemyManager& enemy = *refs.enemy;
@@ -77,7 +78,27 @@ void LinkAreas(SceneRefs& refs) {
     death.CoinGeneratorPS = player.CoinGeneratorPS;
     death.lvl1EnemyManager = &enemy;
     death.enemyRB2D = enemy.jibunRB2D;
-    refs.stageComplete->lvl1EnemyManager = &enemy;
+    // The won stage's title brings the menus back, with their music, canvases and the
+    // post-battle card; the rocket strike blows up the hero the battle's actors made.
+    TurnOffStageComplete& stage = *refs.stageComplete;
+    LevelManager& lm = *refs.levelManager;
+    stage.lvl1EnemyManager = &enemy;
+    stage.NormalFightBGMGO = player.NormalFightBGMGO;
+    stage.BossFightBGMGO = player.BossFightBGMGO;
+    stage.MenuBGMGO = player.MenuBGMGO;
+    stage.AmmoCanvasGO = lm.AmmoCanvasGO;
+    stage.SettingsCanvasGO = lm.SettingsCanvasGO;
+    stage.PostBattleCanvasGO = lm.PostBattleCanvasGO;
+    stage.PBCongratulationsText = player.postBattleTitleText;
+    stage.collect = player.postBattleCollect;
+    EnemyDeathRocket& rocket = *refs.deathRocket;
+    rocket.thePlayahLegGO = lm.thePlayahLegGO;
+    rocket.thePlayahLeg1GO = lm.thePlayahLeg1GO;
+    rocket.thePlayahBodyGO = lm.thePlayahBodyGO;
+    rocket.thePlayahHeadGO = lm.thePlayahHeadGO;
+    rocket.PlanetSmokePSGO1 = &lm.destroyedPlanetPS1->gameObject();
+    rocket.PlanetSmokePSGO2 = &lm.destroyedPlanetPS2->gameObject();
+    rocket.PlanetSmokePSGO3 = &lm.destroyedPlanetPS3->gameObject();
 }
 
 }  // namespace

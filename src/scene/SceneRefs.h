@@ -15,6 +15,7 @@ class PlayahController;
 class BottomMenuManager;
 class Lvl1EnemyManager;
 class TurnOffStageComplete;
+class EnemyDeathRocket;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
@@ -24,6 +25,7 @@ struct SceneRefs {
     BottomMenuManager* bottomMenu = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
     TurnOffStageComplete* stageComplete = nullptr;
+    EnemyDeathRocket* deathRocket = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 
