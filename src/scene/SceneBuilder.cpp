@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/WiringCheck.h"
+#include "platform/anim/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "scene/BattleActors.h"
