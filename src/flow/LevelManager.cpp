@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/SaveKeys.h"
 
 namespace pt {
@@ -25,6 +26,7 @@ namespace {
 // The game runs at 30 frames per second, without waiting for the display's refresh.
 constexpr int kTargetFrameRate = 30;
 // A button press is felt as a short pulse.
+constexpr int kButtonPulseMs = 3;
 
 void SetCanvas(Canvas* canvas, bool on) {
     if (canvas != nullptr) canvas->SetEnabled(on);
@@ -217,8 +219,10 @@ void LevelManager::Pulse(int milliseconds) {
     if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(milliseconds);
 }
 
-void LevelManager::ClickFeedback() {
-    PlaySound(normalButtClickSound);
+void LevelManager::ClickFeedback() { Feedback(normalButtClickSound); }
+
+void LevelManager::Feedback(AudioSource* sound) {
+    PlaySound(sound);
     Pulse(kButtonPulseMs);
 }
 
@@ -283,6 +287,9 @@ void LevelManager::PostBatttleCollectDoubleCoin() {
 
 void LevelManager::SaveAllQSVVals() {
     savedQSVVals = false;
+    weaponSRManager->SaveUpgradeQSV();
+    weaponSRManager->SaveEQWeapQSV();
+    weaponSRManager->SaveAmmoAndPower();
     qsvFile->SaveString(kTotalCoinCount, levelManagerMastahSO->TotalCoinCountInt128SO.ToString());
     qsvFile->SaveInt(kTotalGemCount, levelManagerMastahSO->TotalGemCountSO);
     qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);

@@ -27,6 +27,7 @@ class Device;
 class Random;
 class PlayahController;
 class Lvl1EnemyManager;
+class WeaponSRManager;
 
 // The addresses the game opens and its ad units: settings of the program.
 struct FlowSettings {
@@ -106,8 +107,6 @@ public:
 
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
-    // A button press's vibration pulse.
-    static constexpr int kButtonPulseMs = 3;
     // Feedback every screen gives: a sound unless the player turned sound off (a sound the
     // scene left unset plays nothing), at a pitch when given; a vibration pulse unless the
     // player turned vibration off.
@@ -115,6 +114,8 @@ public:
     void PlaySound(AudioSource* sound);
     void PlaySound(AudioSource* sound, float pitch);
     void Pulse(int milliseconds);
+    // A button's own sound and the button pulse, each as the settings allow.
+    void Feedback(AudioSource* sound);
 
     // The save store, opened when the flow manager is created; shared by every component
     // that loads or saves.
@@ -130,6 +131,7 @@ public:
     std::filesystem::path saveFilePath;
     PlayahController* thePlayah = nullptr;
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
+    WeaponSRManager* weaponSRManager = nullptr;
 
     Text* CoinCountText = nullptr;
     Text* GemCountText = nullptr;
@@ -239,6 +241,9 @@ public:
     int32_t width = 0;
     AdSize adaptiveSize;
     bool shownInterInPrevRound = false;
+    // The Zeplo car's reward this time: zeploCarInt is one of these.
+    static constexpr int32_t kZeploDoubleCoins = 0;
+    static constexpr int32_t kZeploNoAds = 1;
     int32_t zeploCarInt = 0;
     bool zeploAdImmunity = false;
     // The Zeplo car, its two labels and its offer panel.

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
@@ -18,8 +19,6 @@ constexpr int kDoubledCoinsOffer = 1;
 constexpr int32_t kZeploFirstStage = 4;
 constexpr float kZeploChance = 0.5f;
 // The car's two rewards.
-constexpr int32_t kZeploDoubleCoins = 0;
-constexpr int32_t kZeploNoAds = 1;
 constexpr int32_t kZeploRewards = 2;
 
 struct ZeploPanelTexts {
@@ -82,6 +81,7 @@ void LevelManager::CreateAndLoadRewardedAd() {
         CreateAndLoadRewardedAd();
     };
     events.OnUserEarnedReward = [this] {
+        if (weaponSRManager != nullptr) weaponSRManager->DoNotLoadInter = true;
         if (thePlayah != nullptr) thePlayah->successRewardAd = true;
     };
     rewardedAd = ads->CreateRewardedAd(settings.rewardAdUnitId, std::move(events));

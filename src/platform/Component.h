@@ -48,6 +48,9 @@ public:
     virtual void OnPointerDown(Vec2 /*canvasPosition*/) {}
     virtual void OnPointerUp(Vec2 /*canvasPosition*/, bool /*stillOver*/) {}
     virtual bool HandlesDrag() const { return false; }
+    // A finger went down on the element or inside it: a drag may follow (a list stops
+    // gliding under a finger that touches it).
+    virtual void OnInitializePotentialDrag(Vec2 /*canvasPosition*/) {}
     virtual void OnBeginDrag(Vec2 /*canvasPosition*/) {}
     virtual void OnDrag(Vec2 /*canvasPosition*/, Vec2 /*delta*/) {}
     virtual void OnEndDrag(Vec2 /*canvasPosition*/) {}

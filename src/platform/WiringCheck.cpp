@@ -25,9 +25,15 @@ void CheckBindings(const GameObject& object, const Button& button, std::string_v
         const std::string at = Where(object, button) + "." + std::string(list) + " '" + b.operation + "'";
         if (b.target == nullptr) {
             out.push_back(at + ": no target");
-        } else if (b.target->Ops() == nullptr || !b.target->Ops()->Has(b.operation)) {
+            continue;
+        }
+        const OperationTable* ops = b.target->Ops();
+        const std::optional<OperationArg> wants = ops != nullptr ? ops->ArgOf(b.operation) : std::nullopt;
+        if (!wants) {
             out.push_back(at + ": not an operation of " + std::string(b.target->TypeName()) + " on '" +
                           b.target->gameObject().name + "'");
+        } else if ((*wants == OperationArg::Required) != b.arg.has_value()) {
+            out.push_back(at + (b.arg ? ": given an argument it does not take" : ": needs an argument"));
         }
     }
 }

@@ -9,7 +9,8 @@ namespace pt {
 class World;
 
 // Button bindings and animation events that name no operation of their target (or have
-// no target at all): pressing the button or playing the clip would do nothing.
+// no target at all, or give an argument the operation does not take, or none it needs):
+// pressing the button or playing the clip would do nothing, or the wrong thing.
 std::vector<std::string> UnboundOperations(const World& world);
 // References a component lists among its fields (objects, lists of objects, components)
 // that are unset.

@@ -220,6 +220,7 @@ void World::DispatchPointer(const PointerEvent& e) {
             dragging_ = nullptr;
             pressStart_ = lastPointer_ = e.position;
             if (pressed_ != nullptr) pressed_->OnPointerDown(e.position);
+            if (Component* drag = DragHandlerAbove(pressedElement_)) drag->OnInitializePotentialDrag(e.position);
             break;
         }
         case PointerPhase::Move: {
@@ -227,12 +228,7 @@ void World::DispatchPointer(const PointerEvent& e) {
             lastPointer_ = e.position;
             if (pressedElement_ == nullptr) break;
             if (dragging_ == nullptr && glm::length(e.position - pressStart_) > kDragThreshold) {
-                for (GameObject* o = pressedElement_; o != nullptr && dragging_ == nullptr; o = o->parent())
-                    for (const auto& comp : o->components())
-                        if (comp->HandlesDrag() && comp->isActiveAndEnabled()) {
-                            dragging_ = comp.get();
-                            break;
-                        }
+                dragging_ = DragHandlerAbove(pressedElement_);
                 if (dragging_ != nullptr) {
                     // A drag is not a tap: the pressed button lets go without a click.
                     if (pressed_ != nullptr && pressed_ != dragging_) pressed_->OnPointerUp(e.position, false);
@@ -265,6 +261,13 @@ void World::DispatchPointer(const PointerEvent& e) {
             break;
         }
     }
+}
+
+Component* World::DragHandlerAbove(GameObject* element) const {
+    for (GameObject* o = element; o != nullptr; o = o->parent())
+        for (const auto& comp : o->components())
+            if (comp->HandlesDrag() && comp->isActiveAndEnabled()) return comp.get();
+    return nullptr;
 }
 
 void World::FlushDestroyed() {

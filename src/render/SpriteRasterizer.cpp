@@ -23,7 +23,6 @@ Premul Premultiply(Color c, float alpha) {
     return {c.r * a, c.g * a, c.b * a, a};
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab = b - a;
@@ -109,7 +108,7 @@ float Distance(const Shape& s, const ArcEdges& edges, Vec2 p) {
     return 1e9f;
 }
 
-struct Box {
+struct PixelBox {
     Vec2 lo{1e30f}, hi{-1e30f};
     void Add(Vec2 p) {
         lo = glm::min(lo, p);
@@ -117,8 +116,8 @@ struct Box {
     }
 };
 
-Box LocalBounds(const Shape& s) {
-    Box b;
+PixelBox LocalBounds(const Shape& s) {
+    PixelBox b;
     switch (s.kind) {
         case Shape::Kind::Ellipse:
         case Shape::Kind::RoundedRect:
@@ -139,10 +138,6 @@ Box LocalBounds(const Shape& s) {
             break;
     }
     return b;
-}
-
-Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 Color SampleStops(const std::vector<ColorStop>& stops, float t) {
@@ -208,9 +203,9 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
     const float halfStroke = s.strokeWidth * 0.5f;
 
     // Pixel rows and columns the shape can touch.
-    const Box local = LocalBounds(s);
+    const PixelBox local = LocalBounds(s);
     const float margin = (halfStroke + s.blur + 2.0f) / toPixels;
-    Box sprite;
+    PixelBox sprite;
     for (Vec2 corner : {Vec2(local.lo.x, local.lo.y), Vec2(local.hi.x, local.lo.y), Vec2(local.lo.x, local.hi.y),
                         Vec2(local.hi.x, local.hi.y)}) {
         sprite.Add(place.ToSprite(corner + glm::sign(corner - (local.lo + local.hi) * 0.5f) * margin));

@@ -33,12 +33,13 @@
 #include "scene/WeaponPool.h"
 #include "scene/ZeploScene.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, enemy})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, weaponShop, enemy})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -48,7 +49,8 @@ namespace {
 // The references from one area's components to another area's, set once every area is
 // built, so that no builder depends on the order the others ran in.
 void LinkAreas(SceneRefs& refs) {
-    PT_ASSERT(refs.enemy != nullptr && refs.bottomMenu != nullptr && refs.stageComplete != nullptr && refs.deathRocket != nullptr,
+    PT_ASSERT(refs.enemy != nullptr && refs.bottomMenu != nullptr && refs.weaponShop != nullptr &&
+                      refs.stageComplete != nullptr && refs.deathRocket != nullptr,
               "an area of the scene was not built");
     PlayahController& player = *refs.player;
     Lvl1EnemyManager& enemy = *refs.enemy;
@@ -56,6 +58,13 @@ void LinkAreas(SceneRefs& refs) {
     PT_ASSERT(player.deathCamShake != nullptr && player.CoinGeneratorPS != nullptr && player.NextLVLGreenOrbFillAnim != nullptr,
               "the closing, coin or HUD area left the player unwired");
 
+    // The battle and the flow hand the equipped weapon over through the weapon shop; the
+    // shop writes its ammunition on the battle's counter and opens the settings' rate prompt.
+    WeaponSRManager& shop = *refs.weaponShop;
+    player.weaponSRManager = &shop;
+    refs.levelManager->weaponSRManager = &shop;
+    shop.ammoCountText = player.ammoAmountText;
+    shop.RateUSGO = refs.levelManager->RateUsGO;
     // The battle, the enemy and each thrown copy read the boosts bought in the bottom menu.
     player.bottomMenuManager = &menu;
     enemy.bottomMenuManager = &menu;
@@ -84,6 +93,7 @@ void LinkAreas(SceneRefs& refs) {
     TurnOffStageComplete& stage = *refs.stageComplete;
     LevelManager& lm = *refs.levelManager;
     stage.lvl1EnemyManager = &enemy;
+    stage.weaponSRManager = &shop;
     stage.NormalFightBGMGO = player.NormalFightBGMGO;
     stage.BossFightBGMGO = player.BossFightBGMGO;
     stage.MenuBGMGO = player.MenuBGMGO;

@@ -13,6 +13,7 @@ class Camera;
 class SplashScreen;
 class PlayahController;
 class BottomMenuManager;
+class WeaponSRManager;
 class Lvl1EnemyManager;
 class TurnOffStageComplete;
 class EnemyDeathRocket;
@@ -23,6 +24,7 @@ struct SceneRefs {
     PlayahController* player = nullptr;
     SplashScreen* splash = nullptr;
     BottomMenuManager* bottomMenu = nullptr;
+    WeaponSRManager* weaponShop = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
     TurnOffStageComplete* stageComplete = nullptr;
     EnemyDeathRocket* deathRocket = nullptr;

@@ -81,9 +81,11 @@ TEST(WiringCheckTest, ASoundSceneHasNothingToReportAndItsButtonWorks) {
 TEST(WiringCheckTest, TheCheckNamesEachMisspeltBindingAndEachUnsetReference) {
     Wired w("Opne", "Opem");
     w.button->onPressed.push_back({nullptr, "Open", std::nullopt});
+    w.button->onReleased.push_back({w.door, "Open", 3});
     w.door->lock = nullptr;
     EXPECT_THAT(UnboundOperations(w.world),
                 ElementsAre("'OpenButton' Button.onPressed 'Open': no target",
+                            "'OpenButton' Button.onReleased 'Open': given an argument it does not take",
                             "'OpenButton' Button.onClick 'Opne': not an operation of Door on 'FrontDoor'",
                             "'FrontDoor' Animator event 'Opem': not an operation of any component on its object"));
     EXPECT_THAT(UnsetReferences(w.world), ElementsAre("'FrontDoor' Door.lock: unset"));

@@ -38,6 +38,10 @@ public:
     void SetVerticalNormalizedPosition(float value);
 
     bool HandlesDrag() const override { return true; }
+    // A finger that touches a gliding list stops it.
+    void OnInitializePotentialDrag(Vec2) override {
+        if (!dragging_) velocity = Vec2(0.0f);
+    }
     void OnBeginDrag(Vec2 canvasPosition) override;
     void OnDrag(Vec2 canvasPosition, Vec2 delta) override;
     void OnEndDrag(Vec2 canvasPosition) override;

@@ -136,8 +136,7 @@ void BottomMenuManager::SelectIcon(int32_t icon) {
 }
 
 void BottomMenuManager::TappedUpgradeButtButt() {
-    theLM->PlaySound(theLM->upgradingWeapSound);
-    theLM->Pulse(LevelManager::kButtonPulseMs);
+    theLM->Feedback(theLM->upgradingWeapSound);
 
     const int32_t icon = currentICON == kCoinBoostah || currentICON == kMoveSpeed ? currentICON : kATKSpeed;
     const Boost b = BoostOf(icon);

@@ -105,12 +105,12 @@ void ImprovedScrollRect::UpdateOffsetsScroll(float y) { Record(y); }
 
 void ImprovedScrollRect::Awake() {
     // The root of the widget's hierarchy.
-    const GameObject* root = &gameObject();
+    GameObject* root = &gameObject();
     while (root->parent() != nullptr) root = root->parent();
-    canvasRect = const_cast<GameObject*>(root);
+    canvasRect = root;
 }
 
-void ImprovedScrollRect::OnBeginDrag(Vec2 p) {
+void ImprovedScrollRect::OnInitializePotentialDrag(Vec2 p) {
     velocity = 0.0f;
     dragCoordinates.clear();
     offsets.clear();

@@ -59,9 +59,10 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    // The engine's press, drag and release of a drag on the list, and its wheel.
+    // The engine's press (a finger down anywhere on the list, a button in it too), the
+    // drag and its release, and the wheel.
     bool HandlesDrag() const override { return true; }
-    void OnBeginDrag(Vec2 canvasPosition) override;
+    void OnInitializePotentialDrag(Vec2 canvasPosition) override;
     void OnDrag(Vec2 canvasPosition, Vec2 delta) override;
     void OnEndDrag(Vec2 canvasPosition) override;
     bool HandlesScroll() const override { return true; }

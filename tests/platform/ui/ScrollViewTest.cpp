@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiLayout.h"
 
 namespace pt {
 namespace {
@@ -191,6 +192,19 @@ TEST_F(ScrollViewTest, TheWheelAndThePageKeysStepTheListAndStopAtTheEnds) {
         world.Frame(kScrollFrame);
         EXPECT_NEAR(Y(), s.y, 1e-2f) << s.notches << " notches, " << s.pages << " pages";
     }
+}
+
+TEST_F(ScrollViewTest, AFingerOnAGlidingListStopsItAndATapStillReachesTheCell) {
+    scroll->velocity.y = 2000.0f;
+    world.Frame(kScrollFrame);
+    ASSERT_GT(Y(), 0.0f);
+    // Where cell 2 is now.
+    const float at = ui::RectOf(*list->children()[2]).center().y;
+    Tap(at);
+    const float stopped = Y();
+    Settle();
+    EXPECT_NEAR(Y(), stopped, 1e-3f);
+    EXPECT_EQ(taps->taps, std::vector<int>{2});
 }
 
 TEST_F(ScrollViewTest, AHiddenListKeepsItsPlaceAndDoesNotGlideOnUnseen) {

@@ -99,19 +99,33 @@ TEST(ImprovedScrollRectTest, AGlideLosesItsShareInWholeUnitsUntilItStops) {
 TEST(ImprovedScrollRectTest, AFlingOfFortyGlidesEightSixFiveFourThreeTwoOneThenStops) {
     ScrollRectFixture f;
     f.SetY(500.0f);
-    // The drag starts once the finger has moved past the engine's threshold; the last
-    // four movements are 10 each.
+    // The press stops nothing (there is no glide yet); the drag starts once the finger has
+    // moved past the engine's threshold, and catches up with it; the last four movements
+    // are 10 each.
     f.Pointer(PointerPhase::Down, 0.0f);
     for (float y : {30.0f, 40.0f, 50.0f, 60.0f}) f.Pointer(PointerPhase::Move, y);
-    EXPECT_FLOAT_EQ(f.Y(), 530.0f) << "the list follows the finger";
+    EXPECT_FLOAT_EQ(f.Y(), 560.0f) << "the list follows the finger from the press";
     f.Pointer(PointerPhase::Up, 70.0f);
-    std::vector<float> moves{f.Y() - 540.0f};  // the release moved 10, the late tick glides
+    std::vector<float> moves{f.Y() - 570.0f};  // the release moved 10, its late tick glides
     for (int i = 0; i < 8; ++i) {
         const float before = f.Y();
         f.world.Frame(kFrame);
         moves.push_back(f.Y() - before);
     }
     EXPECT_EQ(moves, (std::vector<float>{8, 6, 5, 4, 3, 2, 1, 0, 0}));
+    EXPECT_FLOAT_EQ(f.scroll->velocity, 0.0f);
+}
+
+TEST(ImprovedScrollRectTest, AFingerOnAGlidingListStopsIt) {
+    ScrollRectFixture f;
+    f.SetY(500.0f);
+    f.scroll->velocity = 60.0f;
+    f.world.Frame(kFrame);
+    ASSERT_GT(f.Y(), 500.0f);
+    f.Pointer(PointerPhase::Down, 0.0f);
+    const float held = f.Y();
+    f.world.Frame(kFrame);
+    EXPECT_FLOAT_EQ(f.Y(), held);
     EXPECT_FLOAT_EQ(f.scroll->velocity, 0.0f);
 }
 
