@@ -15,6 +15,8 @@ class PlayahController;
 class BottomMenuManager;
 class WeaponSRManager;
 class Lvl1EnemyManager;
+class TurnOffStageComplete;
+class EnemyDeathRocket;
 class BonusSkillSRManager;
 class WeaponSkilSRManager;
 class PlanetDefSRManager;
@@ -29,6 +31,8 @@ struct SceneRefs {
     BottomMenuManager* bottomMenu = nullptr;
     WeaponSRManager* weaponShop = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
+    TurnOffStageComplete* stageComplete = nullptr;
+    EnemyDeathRocket* deathRocket = nullptr;
     BonusSkillSRManager* bonusSkills = nullptr;
     WeaponSkilSRManager* weaponSkills = nullptr;
     PlanetDefSRManager* planetDef = nullptr;

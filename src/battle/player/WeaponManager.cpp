@@ -8,13 +8,12 @@
 #include "platform/particles/ParticleSystem.h"
 #include "shop/skills/BonusSkillSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "state/PhysicsLayer.h"
+#include "state/CoinSpray.h"
 
 namespace pt {
 
 namespace {
-constexpr int kEnemyBodyLayer = 11;
-constexpr int kShieldLayer = 12;
-constexpr int kCoinSprayAboveBonus = 11;
 constexpr int kSparks = 12;
 constexpr int kChildSparks = 24;
 }  // namespace
@@ -32,8 +31,9 @@ void WeaponManager::OnEnable() {
     canSummonCoins = bonusSkillSRManager != nullptr && bonusSkillSRManager->coinObstaclesEQBool();
     canSummonCoinsChance = bonusSkillSRManager != nullptr ? BonusSkillSRManager::CoinObstaclesChance(bonusSkillSRManager->CoinObstaclesLVLInt()) : 0.0f;
     const int32_t bonus = bottomMenuManager != nullptr ? bottomMenuManager->currentCoinBonusLVL : 0;
-    maxCoinAmtToGenerateOnShieldHit = bonus + kCoinSprayAboveBonus;
-    minCoinAmtToGenerateOnShieldHit = maxCoinAmtToGenerateOnShieldHit / 2;
+    const CoinSpray spray = CoinSprayAt(bonus);
+    maxCoinAmtToGenerateOnShieldHit = spray.max;
+    minCoinAmtToGenerateOnShieldHit = spray.min;
 }
 
 void WeaponManager::OnTriggerEnter2D(GameObject& other) {

@@ -246,8 +246,8 @@ void SkillShopModel::ShowLocked(int row, bool locked) {
     Show(Row(row).unlockedGO, !locked);
 }
 
-void SkillShopModel::PlaySound(AudioSource* sound) const { theLM->PlayIfSoundOn(sound); }
-void SkillShopModel::Pulse() const { theLM->Pulse(); }
+void SkillShopModel::PlaySound(AudioSource* sound) const { theLM->PlaySound(sound); }
+void SkillShopModel::Pulse() const { theLM->ButtonPulse(); }
 
 // ---- load and save -----------------------------------------------------------------
 

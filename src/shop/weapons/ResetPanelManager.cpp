@@ -77,7 +77,7 @@ void ResetPanelManager::ShowLabels(int32_t stage) {
 }
 
 void ResetPanelManager::ResetLVLGetGem() {
-    theLM->Pulse();
+    theLM->ButtonPulse();
     const int32_t stage = getCurrentTempoLVL;
     if (stage < kResetStage) return;
     resetingLVLInt = stage;
