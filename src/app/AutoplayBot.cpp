@@ -16,7 +16,11 @@
 #include "platform/ui/Text.h"
 #include "render/AdOverlay.h"
 #include "scene/Game.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/ResetPanelManager.h"
+#include "shop/weapons/TopMenuManager.h"
 #include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/SaveKeys.h"
@@ -49,6 +53,10 @@ AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
       weaponShop_(Singleton<WeaponSRManager>(game, "WeaponSRManager")),
       enemy_(Singleton<Lvl1EnemyManager>(game, "Lvl1EnemyManager")),
       prefs_(game.prefs()),
+      bonusSkills_(Singleton<BonusSkillSRManager>(game, "BonusSkillSRManager")),
+      weaponSkills_(Singleton<WeaponSkilSRManager>(game, "WeaponSkilSRManager")),
+      resetPanel_(Singleton<ResetPanelManager>(game, "ResetPanelManager")),
+      topMenu_(Singleton<TopMenuManager>(game, "TopMenuManager")),
       splash_(game.FindSingleton("SplashScreen")) {}
 
 int32_t AutoplayBot::stage() const { return mastah_.currentLvlIntSO; }
@@ -71,6 +79,8 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     b.attackSpeedBoost = bottomMenu_.currentATKSpeedLVL;
     b.moveSpeedBoost = bottomMenu_.currentMoveSpeedLVL;
     b.coinBoost = bottomMenu_.currentCoinBonusLVL;
+    b.gems = mastah_.TotalGemCountSO;
+    b.skills = SkillsInForce();
     const Int128 coinsBefore = coins();
     const Int128 healthAtStart = enemy_.enemyHealth;
     int32_t ammo = player_.ammoAmount;
@@ -88,6 +98,7 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     LetGoOfTouchArea();
     b.won = stage() > b.stage;
     Learn(b, healthAtStart, enemy_.enemyHealth);
+    lossesInARow_ = b.won ? 0 : lossesInARow_ + 1;
 
     if (!Advance({"post-battle"}, "on the post-battle screen")) return std::nullopt;
     b.coins = coins() - coinsBefore;
@@ -147,7 +158,7 @@ void AutoplayBot::LetGoOfTouchArea() {
 }
 
 void AutoplayBot::ShopOrPlay() {
-    if (Shop() || BuyCoinBoost()) return;
+    if (Gems() || Shop() || BuyCoinBoost()) return;
     Click(&levelManager_, "BackToPlayMode");
 }
 

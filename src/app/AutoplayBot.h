@@ -7,10 +7,11 @@
 //
 // How it shops, as a sensible player would: coins go to whatever buys the most damage per
 // coin (DamagePerCoin has the sums).
-// - Once a menu visit it asks, of every weapon it owns or whose padlock is open, how much
-//   a battle would deal with it if all its coins went to it (the unlock first, then always
-//   the upgrade that adds the most damage per coin). The best one, if it beats the
-//   equipped weapon by a margin, is unlocked and equipped.
+// - Once a menu visit it asks, of the equipped weapon and every later one it owns or whose
+//   padlock is open, how much a battle would deal with it if all its coins went to it (the
+//   unlock first, then always the upgrade that adds the most damage per coin). The best
+//   one, if it beats the equipped weapon by a margin, is unlocked and equipped; a weapon
+//   once put aside is not taken up again.
 // - Then it buys the equipped weapon's upgrades, power or ammunition, whichever adds more
 //   damage per coin, while the coins cover one. A battle's damage counts the throws the
 //   shields of that stage ate at most in the battles there (or on the nearest stage below),
@@ -21,6 +22,9 @@
 //   buys them; a level of the coin boost is bought when the coins it adds in the coming
 //   battle (its wider coin spray on every expected hit, and its final shower) exceed its
 //   price, which on these prices (3 x stage x (50 x level + 100)) takes hundreds of hits.
+// - Gems (AutoplayBotGems.cpp): once the stage stops advancing past stage 20, at least
+//   ten stages past its last reset, it resets for gems, and it buys, equips and levels the
+//   skills that change a battle (the damage multiplier first), one per shop at a time.
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -35,6 +39,12 @@
 namespace pt {
 
 class BottomMenuManager;
+class BonusSkillSRManager;
+class WeaponSkilSRManager;
+class ResetPanelManager;
+class TopMenuManager;
+class SkillShopModel;
+class ScrollView;
 class GameObject;
 class WeaponSRManager;
 class Component;
@@ -64,7 +74,13 @@ public:
         int32_t resets = 0;  // resets for gems made before it
         // The one-battle boosts bought for it (levels 0 to 10).
         int32_t attackSpeedBoost = 0, moveSpeedBoost = 0, coinBoost = 0;
+        int32_t gems = 0;    // the gem total as the battle began
+        std::string skills;  // the skills equipped, with their levels ("DMGMult 3 + YellowShield 1"), or "none"
     };
+    // Battles lost in a row past stage 20 before the bot resets for gems, and how far past
+    // the stage of its last reset it must be.
+    static constexpr int kLossesBeforeReset = 3;
+    static constexpr int32_t kStagesBetweenResets = 10;
     // While an opened weapon costs at most this many times the last battle's coins (and
     // is the better buy), the bot saves for it rather than upgrading.
     static constexpr int kBattlesToSaveFor = 3;
@@ -119,6 +135,16 @@ private:
     bool ClickInCell(int weapon, std::string_view operation);
     // Rolls the list with the wheel until `cell` is in full view; true once it is.
     bool BringIntoView(GameObject& cell);
+    // Gems (AutoplayBotGems.cpp): true while there is something to do with them.
+    bool Gems();
+    bool ResetForGems();
+    bool SpendGems(SkillShopModel& shop, std::initializer_list<int> rows, int32_t tab);
+    // Opens the top menu's tab `tab`; true once it is open.
+    bool OpenTab(int32_t tab);
+    // Rolls `list` with the wheel until `row` is in full view; true once it is.
+    bool BringIntoView(GameObject& row, const ScrollView& list);
+    // The skills in force, for the battle line.
+    std::string SkillsInForce() const;
     // Answers the consent questions with no.
     void DeclineConsent();
     // Closes a full-screen house ad once it can be closed; true while one is up.
@@ -139,6 +165,12 @@ private:
     WeaponSRManager& weaponShop_;
     Lvl1EnemyManager& enemy_;
     PrefsStore& prefs_;
+    BonusSkillSRManager& bonusSkills_;
+    WeaponSkilSRManager& weaponSkills_;
+    ResetPanelManager& resetPanel_;
+    TopMenuManager& topMenu_;
+    int lossesInARow_ = 0;
+    int32_t lastResetFrom_ = 0;  // the stage the last reset for gems was made from
     Component* splash_;
     std::optional<Vec2> touchAt_;  // where the finger is down on the touch area
     int heldFrames_ = 0;

@@ -61,8 +61,9 @@ void AutoplayBot::Plan() {
     const double current = *DamagePerCoin::DamageAfterSpending(Offer(equipped), budget, shields);
     plan_ = {equipped, false};
     double best = current;
-    for (int n = 1; n <= WeaponSRManager::kWeapons; ++n) {
-        if (n == equipped || !(Owns(n) || Opened(n))) continue;
+    // Only forward: a weapon once put aside stays aside, as a player moves on to the new.
+    for (int n = equipped + 1; n <= WeaponSRManager::kWeapons; ++n) {
+        if (!(Owns(n) || Opened(n))) continue;
         const std::optional<double> damage = DamagePerCoin::DamageAfterSpending(Offer(n), budget, shields);
         if (damage && *damage > best * kSwitchMargin) {
             plan_.weapon = n;

@@ -221,8 +221,6 @@ void Draw(Canvas& c, const ProgressPlotData& data) {
 
 }  // namespace progress_plot
 
-using progress_plot::Draw;
-
 int NiceTickStep(int span, int ticks) {
     const double raw = static_cast<double>(std::max(span, 1)) / static_cast<double>(std::max(ticks, 1));
     double power = 1.0;
@@ -250,7 +248,7 @@ bool WriteProgressPlot(const ProgressPlotData& data, const std::filesystem::path
     {
         progress_plot::Canvas canvas(renderer);
         if (canvas.hasFont()) {
-            Draw(canvas, data);
+            progress_plot::Draw(canvas, data);
             SDL_RenderPresent(renderer);
         } else {
             error = "no font to write the plot's labels with";

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "shop/weapons/BottomMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
+#include "state/CoinSpray.h"
 
 namespace pt {
 
@@ -25,9 +26,6 @@ constexpr float kEvenChance = 0.5f;
 // Two plate variants: plate 0 alone, or plates 1 and 2 together.
 constexpr int32_t kTwoWayVariants = 2;
 
-void Simulate(Rigidbody2D* body, bool on) {
-    if (body != nullptr) body->SetSimulated(on);
-}
 }  // namespace
 
 void Lvl1EnemyManager::SettingEnemyActive() {
@@ -49,8 +47,9 @@ void Lvl1EnemyManager::SettingEnemyActive() {
 
     thePlayah->CalculateIncreaseGreenBarAmt();
     const int32_t bonus = bottomMenuManager != nullptr ? bottomMenuManager->currentCoinBonusLVL : 0;
-    maxCoinAmtToGenerateOnEnemyHit = bonus + kCoinSprayAboveBonus;
-    minCoinAmtToGenerateOnEnemyHit = maxCoinAmtToGenerateOnEnemyHit / 2;
+    const CoinSpray spray = CoinSprayAt(bonus);
+    maxCoinAmtToGenerateOnEnemyHit = spray.max;
+    minCoinAmtToGenerateOnEnemyHit = spray.min;
 }
 
 void Lvl1EnemyManager::ResetForStage() {

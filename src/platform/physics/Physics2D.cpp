@@ -9,6 +9,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/physics/FixtureObject.h"
 #include "platform/physics/PhysicsBody.h"
 
 namespace pt {
@@ -24,8 +25,6 @@ private:
 };
 
 namespace {
-GameObject* ObjectOf(b2Fixture* f) { return reinterpret_cast<GameObject*>(f->GetUserData().pointer); }
-
 uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < Physics2D::kLayers ? 1u << static_cast<unsigned>(layer) : 0u;
 }
