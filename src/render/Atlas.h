@@ -36,6 +36,7 @@ ShelfPacking PackShelves(const std::vector<PackSize>& sizes, int pageSize, int p
 
 struct AtlasSprite {
     TextureRegion region;  // the sprite's pixels on its page
+    Vec2 size{1.0f};       // the recipe's pixels (the slice borders' units), whatever the atlas's scale
     Vec2 worldSize{1.0f};
     Vec2 pivot{0.5f};
     SliceBorders slice{};
@@ -48,10 +49,12 @@ public:
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
 
-    // Rasterises every recipe and uploads the pages; replaces what was there.
-    void Build(SDL_Renderer* renderer, const SpriteLibrary& library);
+    // Rasterises every recipe at `scale` times its pixels (the size it is shown at) and
+    // uploads the pages; replaces what was there.
+    void Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale = 1.0f);
     const AtlasSprite* Find(std::string_view name) const;
     std::size_t pageCount() const { return pages_.size(); }
+    float scale() const { return scale_; }
 
     static constexpr int kPageSize = 2048;
     // Free pixels around each sprite; its edge pixels are repeated into the first one so
@@ -63,6 +66,7 @@ public:
 private:
     void Clear();
     std::vector<SDL_Texture*> pages_;
+    float scale_ = 1.0f;
     std::unordered_map<std::string, AtlasSprite> sprites_;
 };
 

@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -131,9 +136,27 @@ Renderer::~Renderer() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+float Renderer::AtlasScaleFor(const Letterbox& letterbox) {
+    // Whole sixteenths, rounded up, so sprites are never drawn larger than they were
+    // rasterised and a window resized by a few pixels keeps its atlas.
+    const float sixteenths = std::ceil(letterbox.canvasScale() * kAtlasScaleSteps - 1e-3f);
+    return std::clamp(sixteenths / kAtlasScaleSteps, 1.0f / kAtlasScaleSteps, kMaxAtlasScale);
+}
+
 void Renderer::SetSprites(const SpriteLibrary& library) {
+    library_ = &library;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
+}
+
+void Renderer::BuildAtlas(float scale) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
-    atlas_->Build(renderer_, library);
+    atlas_->Build(renderer_, *library_, scale);
+#if defined(__GLIBC__)
+    // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
+    malloc_trim(0);
+#endif
 }
 
 std::size_t Renderer::cachedTexts() const { return text_->size(); }
@@ -158,6 +181,8 @@ void Renderer::Draw(World& world) {
     }
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     letterbox_ = Letterbox(w, h);
+    // A window that grows (or shrinks) gets its sprites rasterised at its new size.
+    if (library_ != nullptr && AtlasScaleFor(letterbox_) != atlas_->scale()) BuildAtlas(AtlasScaleFor(letterbox_));
 
     const Camera* camera = world.mainCamera;
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};

@@ -47,8 +47,15 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() override;
 
-    // Draws every recipe into the sprite atlas (replacing the previous one).
+    // Draws every recipe into the sprite atlas (replacing the previous one), at the size
+    // the window shows it; again whenever that size changes. The library must outlive
+    // the renderer.
     void SetSprites(const SpriteLibrary& library);
+    // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
+    static float AtlasScaleFor(const Letterbox& letterbox);
+    // Steps of that scale, and its largest (a screen of twice the canvas's pixels).
+    static constexpr float kAtlasScaleSteps = 16.0f;
+    static constexpr float kMaxAtlasScale = 2.0f;
     void Draw(World& world) override;
     // Writes the last drawn frame; false (with the reason on stderr) when it cannot.
     bool SavePng(const std::filesystem::path& file);
@@ -77,6 +84,7 @@ private:
     void Init(bool needsFrameTexture);
     Letterbox WindowLetterbox() const;
     void WarnMissingSprite(const std::string& name);
+    void BuildAtlas(float scale);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -88,6 +96,7 @@ private:
     std::string backendName_;
     bool ownsVideo_ = false;
     Letterbox letterbox_;
+    const SpriteLibrary* library_ = nullptr;
     std::unique_ptr<Atlas> atlas_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly
