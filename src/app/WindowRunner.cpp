@@ -48,6 +48,7 @@ int WindowRunner::Run() {
     RendererOptions options;
     options.software = software_;
     renderer_ = Renderer::CreateWindowed(options);
+    renderer_->SetSkipUnchangedFrames(true);
     renderer_->SetSprites(game_.sprites());
     renderer_->SetAdNetwork(&game_.ads());
     // Gamepads already plugged in arrive as "added" events.
@@ -107,6 +108,11 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     Close();
+                    return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The picture on screen is gone or the wrong size: the next frame is drawn.
+                    renderer_->Invalidate();
                     return;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
@@ -214,6 +220,7 @@ void WindowRunner::SetBackground(bool background) {
         game_.audio().SetMasterVolume(0.0f);
     } else {
         game_.audio().SetMasterVolume(volumeBeforeBackground_);
+        renderer_->Invalidate();
     }
     game_.Pause(background);
 }

@@ -153,6 +153,7 @@ void Renderer::SetSprites(const SpriteLibrary& library) {
 void Renderer::BuildAtlas(float scale) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
     atlas_->Build(renderer_, *library_, scale);
+    onScreen_ = false;
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
     malloc_trim(0);
@@ -179,32 +180,41 @@ void Renderer::Draw(World& world) {
         frameWidth_ = w;
         frameHeight_ = h;
     }
-    if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     letterbox_ = Letterbox(w, h);
     // A window that grows (or shrinks) gets its sprites rasterised at its new size.
     if (library_ != nullptr && AtlasScaleFor(letterbox_) != atlas_->scale()) BuildAtlas(AtlasScaleFor(letterbox_));
 
     const Camera* camera = world.mainCamera;
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
+                         static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
+    if (skipUnchanged_) {
+        // What the frame would draw is worked out first (without drawing): the same as
+        // the frame on screen, and that one stays.
+        FrameFingerprint fingerprint;
+        fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
+        SDL_RenderSetClipRect(renderer_, &frame);
+        Painter probe(renderer_, software_, nullptr, &fingerprint);
+        DrawLayers(probe, world);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (onScreen_ && fingerprint.value() == onScreenFingerprint_) {
+            ++framesSkipped_;
+            return;
+        }
+        onScreen_ = true;
+        onScreenFingerprint_ = fingerprint.value();
+    }
+    if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
-    const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
-                         static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
     SDL_RenderSetClipRect(renderer_, &frame);
     SDL_SetRenderDrawColor(renderer_, Byte(sky.r), Byte(sky.g), Byte(sky.b), 255);
     SDL_RenderFillRect(renderer_, &frame);
 
     if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
     Painter painter(renderer_, software_, copies_.get());
-    auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
-    if (camera != nullptr && camera->isActiveAndEnabled()) {
-        const Vec3 c = camera->gameObject().transform.position();
-        WorldPainter(painter, *atlas_, letterbox_, missing).Draw(world, {c.x, c.y}, std::max(camera->orthographicSize, 1e-3f));
-    }
-    CanvasPainter canvases(painter, *atlas_, *text_, letterbox_, missing);
-    canvases.DrawCanvases(world);
-    if (ads_ != nullptr) AdOverlay::Draw(canvases, AdOverlay::LayoutOf(*ads_));
+    DrawLayers(painter, world);
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_->EndFrame();
     if (copies_) copies_->EndFrame();
@@ -214,6 +224,18 @@ void Renderer::Draw(World& world) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::DrawLayers(Painter& painter, World& world) {
+    auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
+    const Camera* camera = world.mainCamera;
+    if (camera != nullptr && camera->isActiveAndEnabled()) {
+        const Vec3 c = camera->gameObject().transform.position();
+        WorldPainter(painter, *atlas_, letterbox_, missing).Draw(world, {c.x, c.y}, std::max(camera->orthographicSize, 1e-3f));
+    }
+    CanvasPainter canvases(painter, *atlas_, *text_, letterbox_, missing);
+    canvases.DrawCanvases(world);
+    if (ads_ != nullptr) AdOverlay::Draw(canvases, AdOverlay::LayoutOf(*ads_));
 }
 
 bool Renderer::SavePng(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 // portrait frame (black bars around it in any other window shape), the world's sprites
 // by sorting order, the particles, the root canvases by sort order, and the house ads
 // over everything. Game code never sees SDL: only this class and the app do.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct SDL_Texture;
 namespace pt {
 
 class Atlas;
+class Painter;
 class TextCache;
 class CopyCache;
 class SpriteLibrary;
@@ -57,6 +59,14 @@ public:
     static constexpr float kAtlasScaleSteps = 16.0f;
     static constexpr float kMaxAtlasScale = 2.0f;
     void Draw(World& world) override;
+    // A frame that would draw exactly what is on screen is not drawn or presented (for
+    // the window; screenshots and benchmarks draw every frame).
+    void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // The picture on screen was lost (the window was uncovered, resized or brought back):
+    // the next frame is drawn whatever it holds.
+    void Invalidate() { onScreen_ = false; }
+    // Frames not drawn because they were unchanged, since the renderer was made.
+    std::uint64_t framesSkipped() const { return framesSkipped_; }
     // Writes the last drawn frame; false (with the reason on stderr) when it cannot.
     bool SavePng(const std::filesystem::path& file);
 
@@ -85,6 +95,8 @@ private:
     Letterbox WindowLetterbox() const;
     void WarnMissingSprite(const std::string& name);
     void BuildAtlas(float scale);
+    // The sprites, particles, canvases and house ads, in that order.
+    void DrawLayers(Painter& painter, World& world);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -102,6 +114,10 @@ private:
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly
     const SimulatedAdNetwork* ads_ = nullptr;
     std::vector<std::string> warned_;
+    bool skipUnchanged_ = false;
+    bool onScreen_ = false;  // a drawn frame is on screen, with this fingerprint
+    std::uint64_t onScreenFingerprint_ = 0;
+    std::uint64_t framesSkipped_ = 0;
 };
 
 }  // namespace pt
