@@ -144,7 +144,8 @@ float Renderer::AtlasScaleFor(const Letterbox& letterbox) {
 }
 
 void Renderer::SetSprites(const SpriteLibrary& library) {
-    library_ = &library;
+    library_ = library;
+    haveSprites_ = true;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
@@ -152,7 +153,7 @@ void Renderer::SetSprites(const SpriteLibrary& library) {
 
 void Renderer::BuildAtlas(float scale) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
-    atlas_->Build(renderer_, *library_, scale);
+    atlas_->Build(renderer_, library_, scale);
     onScreen_ = false;
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
@@ -182,7 +183,7 @@ void Renderer::Draw(World& world) {
     }
     letterbox_ = Letterbox(w, h);
     // A window that grows (or shrinks) gets its sprites rasterised at its new size.
-    if (library_ != nullptr && AtlasScaleFor(letterbox_) != atlas_->scale()) BuildAtlas(AtlasScaleFor(letterbox_));
+    if (haveSprites_ && AtlasScaleFor(letterbox_) != atlas_->scale()) BuildAtlas(AtlasScaleFor(letterbox_));
 
     const Camera* camera = world.mainCamera;
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};

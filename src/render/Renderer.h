@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/SpriteLibrary.h"
 #include "platform/World.h"
 #include "render/AdOverlay.h"
 #include "render/Letterbox.h"
@@ -25,7 +26,6 @@ class Atlas;
 class Painter;
 class TextCache;
 class CopyCache;
-class SpriteLibrary;
 class SimulatedAdNetwork;
 
 struct RendererOptions {
@@ -50,8 +50,7 @@ public:
     ~Renderer() override;
 
     // Draws every recipe into the sprite atlas (replacing the previous one), at the size
-    // the window shows it; again whenever that size changes. The library must outlive
-    // the renderer.
+    // the window shows it; again (from a copy of the recipes) whenever that size changes.
     void SetSprites(const SpriteLibrary& library);
     // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
     static float AtlasScaleFor(const Letterbox& letterbox);
@@ -108,7 +107,8 @@ private:
     std::string backendName_;
     bool ownsVideo_ = false;
     Letterbox letterbox_;
-    const SpriteLibrary* library_ = nullptr;
+    SpriteLibrary library_;
+    bool haveSprites_ = false;
     std::unique_ptr<Atlas> atlas_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly
