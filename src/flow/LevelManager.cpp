@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/SaveKeys.h"
 
 namespace pt {
@@ -208,8 +209,10 @@ void LevelManager::PlayClickIfSoundOn() {
     if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
 }
 
-void LevelManager::ClickFeedback() {
-    PlayClickIfSoundOn();
+void LevelManager::ClickFeedback() { Feedback(normalButtClickSound); }
+
+void LevelManager::Feedback(AudioSource* sound) {
+    if (soundOffSettingsYes == 0 && sound != nullptr) sound->Play();
     if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
 }
 
@@ -274,6 +277,9 @@ void LevelManager::PostBatttleCollectDoubleCoin() {
 
 void LevelManager::SaveAllQSVVals() {
     savedQSVVals = false;
+    weaponSRManager->SaveUpgradeQSV();
+    weaponSRManager->SaveEQWeapQSV();
+    weaponSRManager->SaveAmmoAndPower();
     qsvFile->SaveString(kTotalCoinCount, levelManagerMastahSO->TotalCoinCountInt128SO.ToString());
     qsvFile->SaveInt(kTotalGemCount, levelManagerMastahSO->TotalGemCountSO);
     qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);

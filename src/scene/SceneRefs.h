@@ -13,6 +13,7 @@ class Camera;
 class SplashScreen;
 class PlayahController;
 class BottomMenuManager;
+class WeaponSRManager;
 class Lvl1EnemyManager;
 
 struct SceneRefs {
@@ -21,6 +22,7 @@ struct SceneRefs {
     PlayahController* player = nullptr;
     SplashScreen* splash = nullptr;
     BottomMenuManager* bottomMenu = nullptr;
+    WeaponSRManager* weaponShop = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
