@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/World.h"
+#include "platform/audio/ClipLibrary.h"
 #include "render/Renderer.h"
 #include "BenchGame.h"
 
@@ -37,6 +38,9 @@ long StatusKiB(const char* key) {
 
 struct Figures {
     long startKiB = 0, peakKiB = 0;
+    // Where it goes, in the menus at the end: the sounds' samples, the atlas's pages, the
+    // baked texts and the kept scaled copies.
+    double clips = 0, atlas = 0, texts = 0, copies = 0;
     char renderer[96] = {};
 };
 
@@ -57,6 +61,11 @@ Figures RunBattle(bool software) {
     game.game().world().AttachRenderer(renderer.get());
     game.ToMenus();
     game.Step(kMenuFrames);
+    for (const std::string& name : game.game().clips().Names())
+        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(float));
+    f.atlas = static_cast<double>(renderer->atlasBytes());
+    f.texts = static_cast<double>(renderer->textBytes());
+    f.copies = static_cast<double>(renderer->copyBytes());
     std::snprintf(f.renderer, sizeof f.renderer, "%s", renderer->backendName().c_str());
     game.game().world().AttachRenderer(nullptr);
     f.peakKiB = StatusKiB("VmHWM:");
@@ -93,6 +102,11 @@ void BM_PeakMemoryThroughABattle(benchmark::State& state) {
     }
     state.counters["peak_MiB"] = static_cast<double>(figures.peakKiB) / 1024.0;
     state.counters["start_MiB"] = static_cast<double>(figures.startKiB) / 1024.0;
+    constexpr double kMiB = 1024.0 * 1024.0;
+    state.counters["clips_MiB"] = figures.clips / kMiB;
+    state.counters["atlas_MiB"] = figures.atlas / kMiB;
+    state.counters["texts_MiB"] = figures.texts / kMiB;
+    state.counters["copies_MiB"] = figures.copies / kMiB;
     state.SetLabel(figures.renderer);
 }
 BENCHMARK(BM_PeakMemoryThroughABattle)->ArgName("software")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -111,6 +111,16 @@ void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, float sc
     }
 }
 
+std::size_t Atlas::bytes() const {
+    std::size_t n = 0;
+    for (SDL_Texture* t : pages_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        n += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    }
+    return n;
+}
+
 const AtlasSprite* Atlas::Find(std::string_view name) const {
     const auto it = sprites_.find(std::string(name));
     return it != sprites_.end() ? &it->second : nullptr;

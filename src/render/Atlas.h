@@ -55,6 +55,8 @@ public:
     const AtlasSprite* Find(std::string_view name) const;
     std::size_t pageCount() const { return pages_.size(); }
     float scale() const { return scale_; }
+    // The bytes of the pages' pixels.
+    std::size_t bytes() const;
 
     static constexpr int kPageSize = 2048;
     // Free pixels around each sprite; its edge pixels are repeated into the first one so

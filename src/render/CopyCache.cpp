@@ -78,12 +78,6 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
             Uint32 format = SDL_PIXELFORMAT_ARGB8888;
             SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
             s->texture = MakeScaled(texture, src, out.w, out.h, format);
-            if (s->texture != nullptr) {
-                SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-                SDL_SetRenderTarget(renderer_, s->texture);
-                s->pixels = ReadTarget(out.w, out.h);
-                SDL_SetRenderTarget(renderer_, previous);
-            }
         }
     }
     if (s == nullptr || s->texture == nullptr) {
@@ -92,7 +86,15 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     }
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    if (BlendOwn(s->pixels, out.w, out.h, {out.x, out.y}, TintOf(texture), blend)) return;
+    const SDL_Color tint = TintOf(texture);
+    // Only a copy that is drawn tinted keeps its pixels a second time, for our blend.
+    if (s->pixels.empty() && OwnBlendApplies(tint, blend)) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, s->texture);
+        s->pixels = ReadTarget(out.w, out.h);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    if (BlendOwn(s->pixels, out.w, out.h, {out.x, out.y}, tint, blend)) return;
     DressLike(s->texture, texture);
     SDL_RenderCopy(renderer_, s->texture, nullptr, &out);
 }
@@ -105,10 +107,13 @@ void CopyCache::SetFrame(SDL_Surface* frame) {
     }
 }
 
+bool CopyCache::OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const {
+    return frameSurface_ != nullptr && ownBlend_ && blend == SDL_BLENDMODE_BLEND && TintedBlend::Colored(tint) &&
+           SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
 bool CopyCache::BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
-    if (frameSurface_ == nullptr || !ownBlend_ || blend != SDL_BLENDMODE_BLEND || !TintedBlend::Colored(tint) || pixels.empty() ||
-        SDL_GetRenderTarget(renderer_) != nullptr)
-        return false;
+    if (pixels.empty() || !OwnBlendApplies(tint, blend)) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
@@ -329,6 +334,19 @@ std::size_t CopyCache::textures() const {
     for (const auto& [key, t] : turned_) n += t.texture != nullptr ? 1 : 0;
     for (const auto* map : {&upright_, &forTurning_})
         for (const auto& [key, s] : *map) n += s.texture != nullptr ? 1 : 0;
+    return n;
+}
+
+std::size_t CopyCache::bytes() const {
+    auto textureBytes = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (t != nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    std::size_t n = 0;
+    for (const auto& [key, t] : turned_) n += textureBytes(t.texture) + textureBytes(t.tinted) + t.pixels.size() * 4;
+    for (const auto* map : {&upright_, &forTurning_})
+        for (const auto& [key, s] : *map) n += textureBytes(s.texture) + s.pixels.size() * 4;
     return n;
 }
 

@@ -165,6 +165,10 @@ std::size_t Renderer::cachedTexts() const { return text_->size(); }
 
 std::size_t Renderer::cachedCopies() const { return copies_ ? copies_->textures() : 0; }
 
+std::size_t Renderer::atlasBytes() const { return atlas_->bytes(); }
+std::size_t Renderer::textBytes() const { return text_->bytes(); }
+std::size_t Renderer::copyBytes() const { return copies_ ? copies_->bytes() : 0; }
+
 void Renderer::WarnMissingSprite(const std::string& name) {
     if (std::find(warned_.begin(), warned_.end(), name) != warned_.end()) return;
     warned_.push_back(name);
