@@ -44,7 +44,7 @@ public:
     std::size_t bytes() const;
 
     // Frames a copy may go unused before it is freed.
-    static constexpr std::int64_t kKeepFrames = 30;
+    static constexpr std::int64_t kKeepFrames = 3;
 
 private:
     // What SDL's passes depend on: the region, the output size (whole pixels for the

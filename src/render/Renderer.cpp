@@ -137,10 +137,9 @@ Renderer::~Renderer() {
 }
 
 float Renderer::AtlasScaleFor(const Letterbox& letterbox) {
-    // Whole sixteenths, rounded up, so sprites are never drawn larger than they were
-    // rasterised and a window resized by a few pixels keeps its atlas.
-    const float sixteenths = std::ceil(letterbox.canvasScale() * kAtlasScaleSteps - 1e-3f);
-    return std::clamp(sixteenths / kAtlasScaleSteps, 1.0f / kAtlasScaleSteps, kMaxAtlasScale);
+    // Exactly the frame's: a sprite shown at its own size is then copied pixel for pixel,
+    // with no scaling (and no scaled copy kept).
+    return std::clamp(letterbox.canvasScale(), kMinAtlasScale, kMaxAtlasScale);
 }
 
 void Renderer::SetSprites(const SpriteLibrary& library) {
@@ -186,8 +185,14 @@ void Renderer::Draw(World& world) {
         frameHeight_ = h;
     }
     letterbox_ = Letterbox(w, h);
-    // A window that grows (or shrinks) gets its sprites rasterised at its new size.
-    if (haveSprites_ && AtlasScaleFor(letterbox_) != atlas_->scale()) BuildAtlas(AtlasScaleFor(letterbox_));
+    // A window that grows (or shrinks) gets its sprites rasterised at its new size, once
+    // the size has held for a few frames: a window dragged wider draws with the old atlas
+    // meanwhile instead of rasterising at every step.
+    const float scale = AtlasScaleFor(letterbox_);
+    if (haveSprites_ && scale != atlas_->scale()) {
+        if (scale != pendingScale_) pendingScale_ = scale, pendingFrames_ = 0;
+        if (++pendingFrames_ >= kResizeSettleFrames) BuildAtlas(scale);
+    }
 
     const Camera* camera = world.mainCamera;
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};

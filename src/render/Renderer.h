@@ -54,9 +54,11 @@ public:
     void SetSprites(const SpriteLibrary& library);
     // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
     static float AtlasScaleFor(const Letterbox& letterbox);
-    // Steps of that scale, and its largest (a screen of twice the canvas's pixels).
-    static constexpr float kAtlasScaleSteps = 16.0f;
+    // Its smallest, and its largest (a screen of twice the canvas's pixels).
+    static constexpr float kMinAtlasScale = 1.0f / 16.0f;
     static constexpr float kMaxAtlasScale = 2.0f;
+    // Frames a new window size holds before the sprites are rasterised for it.
+    static constexpr int kResizeSettleFrames = 5;
     void Draw(World& world) override;
     // A frame that would draw exactly what is on screen is not drawn or presented (for
     // the window; screenshots and benchmarks draw every frame).
@@ -113,6 +115,8 @@ private:
     Letterbox letterbox_;
     SpriteLibrary library_;
     bool haveSprites_ = false;
+    float pendingScale_ = 0.0f;  // the scale a resized window asks for, and for how many frames
+    int pendingFrames_ = 0;
     std::unique_ptr<Atlas> atlas_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly

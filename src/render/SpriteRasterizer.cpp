@@ -339,7 +339,10 @@ void ForEachIndex(std::size_t count, unsigned threads, const std::function<void(
 }  // namespace
 
 int ScaledPixels(int pixels, float scale) {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(std::max(pixels, 1)) * scale)));
+    // Cut to whole pixels the way a blit cuts its output rectangle, so a sprite shown at
+    // its own size keeps the very pixels it was rasterised with (the small slack absorbs
+    // float error in a scale like 800 / 1920).
+    return std::max(1, static_cast<int>(static_cast<float>(std::max(pixels, 1)) * scale + 1e-3f));
 }
 
 RgbaImage RasterizeSprite(const SpriteRecipe& recipe, float scale) {

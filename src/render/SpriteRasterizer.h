@@ -8,7 +8,7 @@
 
 namespace pt {
 
-// The recipe's width x height pixels times `scale` (each side rounded, at least one), top
+// The recipe's width x height pixels times `scale` (each side cut to whole pixels, at least one), top
 // row first: a sprite drawn at the size it is shown. Fully transparent pixels carry the
 // colour of their visible neighbours, so filtered scaling shows no dark fringes.
 RgbaImage RasterizeSprite(const SpriteRecipe& recipe, float scale = 1.0f);
