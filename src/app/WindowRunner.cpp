@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
 #include "platform/audio/AudioBackend.h"
+#include "render/Atlas.h"
+#include "render/Letterbox.h"
 #include "render/Renderer.h"
 #include "scene/Game.h"
 
@@ -47,9 +50,14 @@ WindowRunner::~WindowRunner() {
 int WindowRunner::Run() {
     RendererOptions options;
     options.software = software_;
+    // The sprites are rasterised, for the window's size as asked, while the window opens
+    // (should the window fail, the future waits for them as it goes).
+    std::future<AtlasImages> sprites = std::async(std::launch::async, [this, &options] {
+        return Atlas::Rasterize(game_.sprites(), Renderer::AtlasScaleFor(Letterbox(options.width, options.height)));
+    });
     renderer_ = Renderer::CreateWindowed(options);
     renderer_->SetSkipUnchangedFrames(true);
-    renderer_->SetSprites(game_.sprites());
+    renderer_->SetSprites(game_.sprites(), sprites.get());
     renderer_->SetAdNetwork(&game_.ads());
     // Gamepads already plugged in arrive as "added" events.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

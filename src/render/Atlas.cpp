@@ -74,12 +74,18 @@ void Atlas::Clear() {
     sprites_.clear();
 }
 
-void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale) {
-    Clear();
-    scale_ = scale;
+AtlasImages Atlas::Rasterize(const SpriteLibrary& library, float scale) {
+    return {scale, RasterizeSprites(library.recipes(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), scale)};
+}
+
+void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale) { Build(renderer, library, Rasterize(library, scale)); }
+
+void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, const AtlasImages& rasterised) {
     const std::vector<SpriteRecipe>& recipes = library.recipes();
-    const std::vector<RgbaImage> images =
-        RasterizeSprites(recipes, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), scale);
+    const std::vector<RgbaImage>& images = rasterised.images;
+    if (images.size() != recipes.size()) throw std::logic_error("the sprites rasterised are not the library's");
+    Clear();
+    scale_ = rasterised.scale;
     std::vector<PackSize> sizes;
     for (const RgbaImage& image : images) sizes.push_back({image.width, image.height});
     const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);

@@ -8,6 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/SpriteRecipe.h"
+#include "render/RgbaImage.h"
 #include "render/Painter.h"
 
 struct SDL_Renderer;
@@ -42,6 +43,13 @@ struct AtlasSprite {
     SliceBorders slice{};
 };
 
+// Every recipe's pixels at one scale, in the library's order: the part of building an
+// atlas that needs no renderer, so it can run on other threads while the window opens.
+struct AtlasImages {
+    float scale = 1.0f;
+    std::vector<RgbaImage> images;
+};
+
 class Atlas {
 public:
     Atlas() = default;
@@ -52,6 +60,9 @@ public:
     // Rasterises every recipe at `scale` times its pixels (the size it is shown at) and
     // uploads the pages; replaces what was there.
     void Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale = 1.0f);
+    static AtlasImages Rasterize(const SpriteLibrary& library, float scale);
+    // Packs and uploads what Rasterize made of the same library.
+    void Build(SDL_Renderer* renderer, const SpriteLibrary& library, const AtlasImages& rasterised);
     const AtlasSprite* Find(std::string_view name) const;
     std::size_t pageCount() const { return pages_.size(); }
     float scale() const { return scale_; }

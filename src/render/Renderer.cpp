@@ -150,9 +150,23 @@ void Renderer::SetSprites(const SpriteLibrary& library) {
     BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
 }
 
-void Renderer::BuildAtlas(float scale) {
+void Renderer::SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (rasterised.scale != AtlasScaleFor(Letterbox(w, h))) {
+        SetSprites(library);
+        return;
+    }
+    library_ = library;
+    haveSprites_ = true;
+    BuildAtlas(rasterised);
+}
+
+void Renderer::BuildAtlas(float scale) { BuildAtlas(Atlas::Rasterize(library_, scale)); }
+
+void Renderer::BuildAtlas(const AtlasImages& rasterised) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
-    atlas_->Build(renderer_, library_, scale);
+    atlas_->Build(renderer_, library_, rasterised);
     onScreen_ = false;
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.

@@ -23,6 +23,7 @@ struct SDL_Texture;
 namespace pt {
 
 class Atlas;
+struct AtlasImages;
 class Painter;
 class TextCache;
 class CopyCache;
@@ -52,6 +53,9 @@ public:
     // Draws every recipe into the sprite atlas (replacing the previous one), at the size
     // the window shows it; again (from a copy of the recipes) whenever that size changes.
     void SetSprites(const SpriteLibrary& library);
+    // The same from sprites rasterised beforehand (Atlas::Rasterize), used when they are
+    // at the scale the window asks for.
+    void SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised);
     // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
     static float AtlasScaleFor(const Letterbox& letterbox);
     // Its smallest, and its largest (a screen of twice the canvas's pixels).
@@ -100,6 +104,7 @@ private:
     Letterbox WindowLetterbox() const;
     void WarnMissingSprite(const std::string& name);
     void BuildAtlas(float scale);
+    void BuildAtlas(const AtlasImages& rasterised);
     // The sprites, particles, canvases and house ads, in that order.
     void DrawLayers(Painter& painter, World& world);
 
