@@ -55,19 +55,33 @@ bool DrawsOnTheCpu(const std::string& glDriver) {
         if (glDriver.find(cpu) != std::string::npos) return true;
     return false;
 }
+// Whether the machine has a graphics device OpenGL could run on. Without one, OpenGL
+// could only be Mesa on the CPU: not even loaded (it costs tens of MiB and a start-up).
+bool MayHaveGpu() {
+#if defined(__linux__)
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/nvidiactl", ignored)) return true;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", ignored))
+        if (node.path().filename().string().starts_with("renderD") || node.path().filename().string().starts_with("card")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const RendererOptions& options) {
     std::unique_ptr<Renderer> r(new Renderer());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
     r->ownsVideo_ = true;
-    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool software = options.software || !MayHaveGpu();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Made hidden and shown once the renderer exists: SDL's OpenGL renderer would
     // otherwise re-create a window that was not made for OpenGL (it maps twice).
-    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL));
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL));
     r->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (r->window_ == nullptr) Fail("cannot open the window");
-    if (!options.software) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!software) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
     if (r->renderer_ != nullptr && DrawsOnTheCpu(GlDriverOf(r->renderer_))) {
         SDL_DestroyRenderer(r->renderer_);
         r->renderer_ = nullptr;
