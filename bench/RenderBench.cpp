@@ -201,6 +201,22 @@ void BM_DrawMenusFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMenusFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// What the window pays to find a frame unchanged (the menus, drawn once, then asked again
+// with nothing stepped): the frame's drawing calls summed up, nothing drawn or presented.
+// On a screen that moves, this comes on top of BM_DrawMenusFrame.
+void BM_FindMenusFrameUnchanged(benchmark::State& state) {
+    bench::BenchGame game("menus-unchanged", bench::kShieldedStage);
+    game.ToMenus();
+    auto renderer = Renderer::CreateOffscreen(540, 960, true);
+    renderer->SetSprites(game.game().sprites());
+    renderer->SetAdNetwork(&game.game().ads());
+    renderer->SetSkipUnchangedFrames(true);
+    renderer->Draw(game.game().world());
+    for (auto _ : state) renderer->Draw(game.game().world());
+    if (renderer->framesSkipped() == 0) state.SkipWithError("the unchanged frame was drawn");
+}
+BENCHMARK(BM_FindMenusFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
 // The weapon panel carrying a list of 65 cells as the shop builds them (a card, the
 // weapon, four labels, three buttons with labels), in a scroll view whose viewport shows
 // about three of them; `state.range(2)` scrolls it that many cells down.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/CopyCache.h"
 
@@ -29,8 +30,23 @@ void ResetModulation(SDL_Texture* texture) {
 }  // namespace
 
 void FrameFingerprint::AddBytes(const void* data, std::size_t size) {
+    // FNV-1a over eight bytes at a time, the high bits folded back in after each step.
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;  // FNV-1a
+    auto mix = [this](std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x100000001b3ull;
+        hash_ ^= hash_ >> 32;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        mix(word);
+    }
+    if (i < size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, size - i);
+        mix(word ^ (static_cast<std::uint64_t>(size - i) << 56));
+    }
 }
 
 Painter::Painter(SDL_Renderer* renderer, bool software, CopyCache* copies, FrameFingerprint* fingerprint)
