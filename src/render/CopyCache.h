@@ -64,8 +64,8 @@ private:
     // every frame costs nothing more than before.
     struct Scaled {
         std::int64_t first = 0, last = 0;  // frames the key was first and last drawn
-        SDL_Texture* texture = nullptr;
-        std::vector<Uint32> pixels;  // upright copies' pixels (ARGB8888), for our blend, once drawn tinted
+        SDL_Texture* texture = nullptr;  // none for an unscaled one: the sprite itself is drawn
+        std::vector<Uint32> pixels;      // upright copies' pixels (ARGB8888), for our blend, once drawn tinted
     };
     struct Turned {
         std::int64_t first = 0, last = 0;
@@ -103,6 +103,8 @@ private:
     // Whether our blend stands in for SDL's for a copy drawn with this tint and blend mode.
     bool OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const;
     std::vector<Uint32> ReadTarget(int w, int h);
+    // A copy's pixels (ARGB8888), read back from it.
+    std::vector<Uint32> ReadCopy(SDL_Texture* copy, int w, int h);
 
     SDL_Renderer* renderer_;
     // Scaled copies are keyed with no turn, no flip, and w and h whole: those drawn upright
