@@ -250,6 +250,7 @@ private:
     void OfferZeploCar();
     void EnableSharedSounds(bool on);
     void PlayClickIfSoundOn();
+    void ShowVibrationSetting();
     void AnswerAdConsentInSettings(int32_t privacyMode);
     AdRequest BuildRequest() const;
     std::unique_ptr<SaveStore> ownedSave_;

@@ -4,6 +4,7 @@
 #include "battle/player/PlayahController.h"
 #include "battle/player/WeaponManager.h"
 #include "flow/LevelManager.h"
+#include "flow/SaveNotice.h"
 #include "flow/SplashScreen.h"
 #include "platform/World.h"
 #include "scene/BattleActors.h"
@@ -20,6 +21,7 @@
 #include "scene/SharedSounds.h"
 #include "scene/SplashScene.h"
 #include "scene/EnemyScene.h"
+#include "scene/SaveNoticeScene.h"
 #include "scene/TopBar.h"
 #include "scene/WeaponPool.h"
 #include "scene/ZeploScene.h"
@@ -29,7 +31,7 @@ namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, enemy})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, enemy, saveNotice})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -84,6 +86,7 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildZeploScene(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
+    refs->saveNotice = &BuildSaveNotice(world, context.prefs);
     return refs;
 }
 

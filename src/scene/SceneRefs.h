@@ -14,6 +14,7 @@ class SplashScreen;
 class PlayahController;
 class BottomMenuManager;
 class Lvl1EnemyManager;
+class SaveNotice;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
@@ -22,6 +23,7 @@ struct SceneRefs {
     SplashScreen* splash = nullptr;
     BottomMenuManager* bottomMenu = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
+    SaveNotice* saveNotice = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 

@@ -1,7 +1,11 @@
 // Loading and saving the totals through the flow manager, as a player's runs do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
 
 #include "flow/LevelManager.h"
 #include "platform/PrefsStore.h"
@@ -100,25 +104,72 @@ TEST(LevelManagerSaveTest, BadSaveFilesNeverCrashAndAreKeptAside) {
     }
 }
 
-TEST(LevelManagerSaveTest, WrongTypedCoinTotalCountsAsMissingAndBackupRescuesCorruptFile) {
-    test::TestGame t;
-    t.game.reset();
-    WriteFile(t.dir.path() / "myFile.qsv",
-              R"({"TotalCoinCount":{"__type":"int","value":5},"TotalGemCount":{"__type":"int","value":3}})");
-    t.Start();
-    t.Step();
-    EXPECT_EQ(t.Get<MastahAsset>("LevelManagerMastahSO").data.TotalCoinCountInt128SO, Int128(0));
-    EXPECT_EQ(t.Get<MastahAsset>("LevelManagerMastahSO").data.TotalGemCountSO, 3);
+// A save the game cannot play from, beside a good backup: the backup is played and kept,
+// the damaged file is kept aside under a name told on stderr.
+TEST(LevelManagerSaveTest, DamagedSavesBesideAGoodBackupLoadTheBackupAndNeverReplaceIt) {
+    const auto entry = [](const char* key, const char* type, const char* value) {
+        return std::string("\"") + key + "\":{\"__type\":\"" + type + "\",\"value\":" + value + "}";
+    };
+    const auto save = [](std::initializer_list<std::string> entries) {
+        std::string json = "{";
+        for (const std::string& e : entries) json += (json.size() > 1 ? "," : "") + e;
+        return json + "}";
+    };
+    const std::string gems = entry("TotalGemCount", "int", "3");
+    const struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"an empty object", "{}"},
+        {"entries without a type", R"({"LMCurrentLVLINT":{"value":4},"TotalGemCount":{"value":3}})"},
+        {"every entry of the wrong type", save({entry("LMCurrentLVLINT", "string", "\"4\""), entry("TotalGemCount", "bool", "true"),
+                                                entry("TotalCoinCount", "int", "5")})},
+        {"only keys the game does not know", save({entry("Somebody", "int", "1")})},
+        {"a stage that is not whole", save({entry("LMCurrentLVLINT", "int", "4.5"), gems})},
+        {"60 digits of coins", save({entry("TotalCoinCount", "string", ("\"" + std::string(60, '9') + "\"").c_str()), gems})},
+        {"coins with a plus sign", save({entry("TotalCoinCount", "string", "\"+5\""), gems})},
+        {"coins in hex", save({entry("TotalCoinCount", "string", "\"0x10\""), gems})},
+        {"negative coins", save({entry("TotalCoinCount", "string", "\"-5\""), gems})},
+        {"the largest stage number", save({entry("LMCurrentLVLINT", "int", "2147483647"), gems})},
+        {"a negative stage", save({entry("LMCurrentLVLINT", "int", "-1"), gems})},
+        {"negative gems", save({entry("TotalGemCount", "int", "-3")})},
+        {"no weapon equipped", save({entry("EquippedWeaponNomborInt", "int", "0"), gems})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestGame t{test::TestGame::NotStarted{}};
+        SaveStore::Table good;
+        good.emplace("LMCurrentLVLINT", SaveValue(std::in_place_type<std::int32_t>, 12));
+        good.emplace("TotalCoinCount", SaveValue(std::in_place_type<std::string>, "3456"));
+        good.emplace("TotalGemCount", SaveValue(std::in_place_type<std::int32_t>, 7));
+        WriteFile(t.dir.path() / "myFile.qsv.bak", SaveStore::Serialize(good));
+        WriteFile(t.dir.path() / "myFile.qsv", c.bytes);
 
-    // Two syncs leave a backup of the first; then the main file is destroyed.
-    t.Get<MastahAsset>("LevelManagerMastahSO").data.TotalGemCountSO = 9;
-    t.Get<LevelManager>("LevelManager").SaveAllQSVVals();
-    t.Get<LevelManager>("LevelManager").SaveAllQSVVals();
-    t.game.reset();
-    WriteFile(t.dir.path() / "myFile.qsv", "{\"trunc");
-    t.Start();
-    t.Step();
-    EXPECT_EQ(t.Get<MastahAsset>("LevelManagerMastahSO").data.TotalGemCountSO, 9);
+        testing::internal::CaptureStderr();
+        t.Start();
+        const std::string told = testing::internal::GetCapturedStderr();
+        t.Step();
+        EXPECT_EQ(t.so().currentLvlIntSO, 12);
+        EXPECT_EQ(t.so().TotalCoinCountInt128SO, Int128(3456));
+        EXPECT_EQ(t.so().TotalGemCountSO, 7);
+        EXPECT_EQ(t.lm().currentLvlText->text, "12");
+
+        const auto aside = [&] {
+            for (const auto& e : std::filesystem::directory_iterator(t.dir.path()))
+                if (e.path().filename().string().starts_with("myFile.qsv.corrupt-")) return e.path();
+            return std::filesystem::path();
+        }();
+        ASSERT_FALSE(aside.empty());
+        std::ifstream kept(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes);
+        EXPECT_NE(told.find(aside.string()), std::string::npos) << told;
+
+        // Quitting twice rotates only saves of this run into the backup.
+        t.game->Pause(true);
+        t.game->Pause(true);
+        EXPECT_EQ(SaveStore::Open(t.dir.path() / "myFile.qsv.bak").LoadInt(kLMCurrentLVLINT), 12);
+        EXPECT_EQ(SaveStore::Open(t.game->saveFile()).LoadString(kTotalCoinCount), "3456");
+    }
 }
 
 }  // namespace

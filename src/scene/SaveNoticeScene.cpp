@@ -1,0 +1,37 @@
+#include "scene/SaveNoticeScene.h"
+
+#include "flow/SaveNotice.h"
+#include "platform/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "scene/UiBuild.h"
+
+namespace pt {
+
+namespace {
+// Above everything, the splash screen and the consent panels included: a save can fail
+// at any moment of the run.
+constexpr int kNoticeSortOrder = 120;
+constexpr Vec2 kBottom{0.5f, 0.0f};
+// Small, just above the bottom edge, out of the way of the buttons.
+constexpr Vec2 kNoticeAt{0.0f, 40.0f};
+constexpr Vec2 kNoticeSize{1000.0f, 56.0f};
+constexpr float kNoticeFontSize = 34.0f;
+constexpr Color kWarningAmber = Rgb(0xFFC46B);
+}  // namespace
+
+SaveNotice& BuildSaveNotice(World& world, const PrefsStore* prefs) {
+    GameObject& canvas = ui::MakeCanvas(world, "SaveNoticeCanvas", kNoticeSortOrder);
+    canvas.Get<Canvas>()->ignoreTouches = true;
+    SaveNotice& notice = canvas.Add<SaveNotice>();
+    notice.prefs = prefs;
+    Text& line = ui::MakeText(world, canvas, "SaveNoticeText", RectTransform::Anchored(kBottom, kNoticeAt, kNoticeSize, kBottom),
+                              "", kNoticeFontSize, kWarningAmber);
+    line.outline = 3.0f;
+    notice.noticeGO = &line.gameObject();
+    notice.noticeText = &line;
+    notice.noticeGO->SetActive(false);
+    return notice;
+}
+
+}  // namespace pt
