@@ -381,6 +381,10 @@ TEST_F(AutomationConsoleTest, TouchPressesTheTouchAreaWhereNothingCoversIt) {
 }
 
 TEST_F(AutomationConsoleTest, InvokeScreenAdsPauseAndScreenshotReachTheTarget) {
+    EXPECT_EQ(ErrorOf(R"({"op":"invoke","handler":"Keeper.Tap"})"),
+              "'Keeper.Tap' cannot run yet: 'Keeper' has not started (step a frame, or show its object)");
+    EXPECT_EQ(target.keeper->taps, 0);
+    Send(R"({"op":"step"})");
     EXPECT_EQ(Send(R"({"op":"invoke","handler":"Keeper.Add","arg":5})"), (json{{"ok", true}}));
     EXPECT_EQ(Send(R"({"op":"invoke","handler":"Keeper.Tap"})"), (json{{"ok", true}}));
     EXPECT_EQ(target.keeper->total, 5);
