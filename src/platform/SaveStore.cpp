@@ -136,6 +136,12 @@ SaveStore SaveStore::Open(fs::path file, const Check& check) {
     const fs::path backup = BackupOf(file);
     OpenReport report;
     report.staleTempsRemoved = RemoveStaleTemps(file) + RemoveStaleTemps(backup);
+    // A folder, FIFO or device where the backup goes would stop every sync (a save cannot
+    // be renamed over a folder): it is kept aside at once, whatever the save holds.
+    const fs::file_status backupStatus = fs::status(backup, error);
+    if (fs::exists(backupStatus) && !fs::is_regular_file(backupStatus)) {
+        KeepSaveAside(backup, "not a regular file");
+    }
     LoadedFile save = Load(file, check);
     if (save.kind == LoadedFile::Kind::Usable) {
         report.droppedEntries = save.dropped;

@@ -1,0 +1,87 @@
+// Drives the whole game with automation requests, one per line of the input, on a fresh
+// install each time: no request may crash the game or go unanswered, and every reply is
+// one JSON object with "ok". A game is built once per input, and an input may run only a
+// few frames, so that a run stays short.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AutomationConsole.h"
+#include "app/ConsoleTarget.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "scene/Game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFramesPerInput = 90;
+constexpr int kLinesPerInput = 64;
+constexpr float kFrameTime = 1.0f / 30.0f;
+
+// The game, with a budget of frames; screenshots would write wherever the input says.
+class FuzzTarget final : public pt::ConsoleTarget {
+public:
+    explicit FuzzTarget(pt::Game& game) : game_(game) {}
+    pt::World& world() override { return game_.world(); }
+    void Frame(float dt) override {
+        if (framesLeft_ > 0) {
+            --framesLeft_;
+            game_.Frame(dt);
+        }
+    }
+    void Pause(bool pause) override { game_.Pause(pause); }
+    std::string Screen() const override { return game_.Screen(); }
+    pt::Component* FindSingleton(std::string_view typeName) const override { return game_.FindSingleton(typeName); }
+    pt::GameObject* touchArea() const override { return game_.touchArea(); }
+    pt::SimulatedAdNetwork* ads() override { return &game_.ads(); }
+    void ConfigureAds(bool fill, float loadDelaySeconds) override { game_.ads().Configure(fill, loadDelaySeconds); }
+    std::string Screenshot(const fs::path&) override { return "no screenshots while fuzzing"; }
+
+private:
+    pt::Game& game_;
+    int framesLeft_ = kFramesPerInput;
+};
+
+const fs::path& DataFolder() {
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "pt-fuzz-console-XXXXXX").string();
+        return fs::path(mkdtemp(pattern.data()));
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fs::path& folder = DataFolder();
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
+
+    pt::GameOptions options;
+    options.dataDir = folder;
+    options.adsLoadDelay = 0.0f;
+    pt::Game game(std::move(options));
+    FuzzTarget target(game);
+    pt::AutomationConsole console(target, kFrameTime);
+
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    for (int line = 0; line < kLinesPerInput && !input.empty(); ++line) {
+        const std::size_t end = input.find('\n');
+        const std::string_view request = input.substr(0, end);
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+        const std::string reply = console.Handle(request);
+        const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("ok") || !parsed["ok"].is_boolean())
+            __builtin_trap();
+    }
+    // Leaving the game the way the app does.
+    game.Pause(true);
+    return 0;
+}
