@@ -1,12 +1,14 @@
-// Drives the whole game with automation requests, one per line of the input, on a fresh
-// install each time: no request may crash the game or go unanswered, and every reply is
-// one JSON object with "ok". A game is built once per input, and an input may run only a
-// few frames, so that a run stays short.
+// Drives the whole game with automation requests, one per line of the input: no request
+// may crash the game or go unanswered, and every reply is one JSON object with "ok".
+// Building the game takes far longer than a request, so one game answers many inputs in
+// a row (each going on from where the last left it, as a long script would) and a fresh
+// install replaces it now and then; an input may run only a few frames.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFramesPerInput = 90;
+constexpr int kInputsPerGame = 500;
 constexpr int kLinesPerInput = 64;
 constexpr float kFrameTime = 1.0f / 30.0f;
 
@@ -29,6 +32,7 @@ constexpr float kFrameTime = 1.0f / 30.0f;
 class FuzzTarget final : public pt::ConsoleTarget {
 public:
     explicit FuzzTarget(pt::Game& game) : game_(game) {}
+    void NewInput() { framesLeft_ = kFramesPerInput; }
     pt::World& world() override { return game_.world(); }
     void Frame(float dt) override {
         if (framesLeft_ > 0) {
@@ -49,26 +53,53 @@ private:
     int framesLeft_ = kFramesPerInput;
 };
 
-const fs::path& DataFolder() {
-    static const fs::path folder = [] {
+// A folder of the process's own, removed when the fuzzer ends.
+struct OwnFolder {
+    fs::path path;
+    OwnFolder() {
         std::string pattern = (fs::temp_directory_path() / "pt-fuzz-console-XXXXXX").string();
-        return fs::path(mkdtemp(pattern.data()));
-    }();
-    return folder;
+        path = mkdtemp(pattern.data());
+    }
+    ~OwnFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+const fs::path& DataFolder() {
+    static const OwnFolder folder;
+    return folder.path;
+}
+
+struct Session {
+    std::unique_ptr<pt::Game> game;
+    std::unique_ptr<FuzzTarget> target;
+    int inputs = 0;
+};
+
+// The game of the session, on a fresh install every kInputsPerGame inputs.
+FuzzTarget& TargetFor(Session& session) {
+    if (!session.game || session.inputs++ % kInputsPerGame == 0) {
+        session.target.reset();
+        session.game.reset();
+        const fs::path& folder = DataFolder();
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
+        pt::GameOptions options;
+        options.dataDir = folder;
+        options.adsLoadDelay = 0.0f;
+        session.game = std::make_unique<pt::Game>(std::move(options));
+        session.target = std::make_unique<FuzzTarget>(*session.game);
+    }
+    session.target->NewInput();
+    return *session.target;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path& folder = DataFolder();
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
-
-    pt::GameOptions options;
-    options.dataDir = folder;
-    options.adsLoadDelay = 0.0f;
-    pt::Game game(std::move(options));
-    FuzzTarget target(game);
+    static Session session;
+    FuzzTarget& target = TargetFor(session);
     pt::AutomationConsole console(target, kFrameTime);
 
     std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -81,7 +112,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("ok") || !parsed["ok"].is_boolean())
             __builtin_trap();
     }
-    // Leaving the game the way the app does.
-    game.Pause(true);
     return 0;
 }

@@ -109,12 +109,22 @@ bool KeptAside(const fs::path& folder, const std::string& name, Kind kind, const
     return false;
 }
 
-const fs::path& Root() {
-    static const fs::path root = [] {
+// A folder of the process's own, removed when the fuzzer ends.
+struct OwnFolder {
+    fs::path path;
+    OwnFolder() {
         std::string pattern = (fs::temp_directory_path() / "pt-fuzz-folder-XXXXXX").string();
-        return fs::path(mkdtemp(pattern.data()));
-    }();
-    return root;
+        path = mkdtemp(pattern.data());
+    }
+    ~OwnFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+const fs::path& Root() {
+    static const OwnFolder folder;
+    return folder.path;
 }
 
 }  // namespace
@@ -148,7 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A playable save is played as it is; else a playable backup; else a fresh game.
     if (savePlayable) {
         Check(pt::SaveStore::Parse(store.Serialize(), nullptr) == savePlayable);
-        Check(Aside(folder, "myFile.qsv").empty());
+        // Dropped malformed entries leave a copy of the whole file.
+        Check(dropped == 0 ? Aside(folder, "myFile.qsv").empty() : KeptAside(folder, "myFile.qsv", Kind::File, layout.bytes[0]));
     } else if (backupPlayable) {
         Check(pt::SaveStore::Parse(store.Serialize(), nullptr) == backupPlayable);
     } else {

@@ -4,18 +4,7 @@
 #include <utility>
 
 namespace pt {
-
 namespace {
-// The flag is reached through function templates: clang 14, which builds the fuzz
-// targets, cannot compile a read of `loaded` in the members (it can in templates).
-template <typename AdType>
-bool LoadedFlag(const AdType& ad) {
-    return ad.loaded;
-}
-template <typename AdType>
-void ClearLoaded(AdType& ad) {
-    ad.loaded = false;
-}
 
 // Anchored adaptive banners keep the standard 320 × 50 banner's proportions, no lower
 // than it and no taller than a 728 × 90 leaderboard.
@@ -142,7 +131,7 @@ void SimulatedAdNetwork::ClickBanner() {
     BannerId clicked;
     uint64_t newest = 0;
     banners_.ForEach([&clicked, &newest](BannerId id, const Banner& banner) {
-        if (LoadedFlag(banner) && !banner.hidden && banner.createdOrder >= newest) {
+        if (banner.loaded && !banner.hidden && banner.createdOrder >= newest) {
             clicked = id;
             newest = banner.createdOrder;
         }
@@ -161,7 +150,7 @@ std::optional<AdSize> SimulatedAdNetwork::VisibleBanner() const {
     std::optional<AdSize> visible;
     uint64_t newest = 0;
     banners_.ForEach([&visible, &newest](BannerId, const Banner& banner) {
-        if (LoadedFlag(banner) && !banner.hidden && banner.createdOrder >= newest) {
+        if (banner.loaded && !banner.hidden && banner.createdOrder >= newest) {
             visible = banner.size;
             newest = banner.createdOrder;
         }
@@ -252,18 +241,17 @@ void SimulatedAdNetwork::LoadAd(InterstitialId interstitial, const AdRequest& re
     }
 }
 
-
 bool SimulatedAdNetwork::IsLoaded(InterstitialId interstitial) const {
     const Interstitial* ad = interstitials_.Find(interstitial);
-    return ad != nullptr && LoadedFlag(*ad);
+    return ad != nullptr && ad->loaded;
 }
 
 void SimulatedAdNetwork::Show(InterstitialId interstitial) {
     Interstitial* ad = interstitials_.Find(interstitial);
-    if (ad == nullptr || !LoadedFlag(*ad) || FullScreenShowing()) {
+    if (ad == nullptr || !ad->loaded || FullScreenShowing()) {
         return;
     }
-    ClearLoaded(*ad);  // one load, one showing
+    ad->loaded = false;  // one load, one showing
     onScreen_ = OnScreen{interstitial, RewardedAdId{}, 0.0f};
     FireIfAlive(interstitials_, interstitial, &InterstitialEvents::OnAdOpening);
 }
@@ -290,7 +278,7 @@ void SimulatedAdNetwork::LoadAd(RewardedAdId rewardedAd, const AdRequest& reques
 
 bool SimulatedAdNetwork::IsLoaded(RewardedAdId rewardedAd) const {
     const Rewarded* ad = rewarded_.Find(rewardedAd);
-    return ad != nullptr && LoadedFlag(*ad);
+    return ad != nullptr && ad->loaded;
 }
 
 void SimulatedAdNetwork::Show(RewardedAdId rewardedAd) {
@@ -298,13 +286,13 @@ void SimulatedAdNetwork::Show(RewardedAdId rewardedAd) {
     if (ad == nullptr || onScreen_.rewarded == rewardedAd) {
         return;
     }
-    if (!LoadedFlag(*ad) || FullScreenShowing()) {
+    if (!ad->loaded || FullScreenShowing()) {
         const std::function<void()> onFailedToShow = ad->events.OnAdFailedToShow;
         rewarded_.Remove(rewardedAd);
         Fire(onFailedToShow);
         return;
     }
-    ClearLoaded(*ad);
+    ad->loaded = false;
     onScreen_ = OnScreen{InterstitialId{}, rewardedAd, 0.0f};
     FireIfAlive(rewarded_, rewardedAd, &RewardedAdEvents::OnAdOpening);
 }
