@@ -1,7 +1,8 @@
 #pragma once
 // Drives the game over JSON lines: one request per line in, one reply per line out, for
 // black-box tests and tools. Every request gets a reply; a request that cannot be done
-// (bad JSON, a wrong type, an unknown op or path, a hidden or covered button) gets
+// (bad JSON, a wrong type, an unknown op or path, a hidden or covered button, an
+// operation of a component that has not started, a line over the size cap) gets
 // {"ok":false,"error":"..."} and the console goes on.
 #include <functional>
 #include <iosfwd>
