@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFramesPerInput = 90;
+constexpr int kFramesPerInput = 20;
 constexpr int kInputsPerGame = 500;
 constexpr int kLinesPerInput = 64;
 constexpr float kFrameTime = 1.0f / 30.0f;

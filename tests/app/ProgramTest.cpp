@@ -132,7 +132,7 @@ TEST(ProgramTest, TheConsoleAnswersEveryRequestAndRefusesWhatCannotRunNow) {
         "{\"op\":\"screenshot\",\"file\":\"" + (folder / "a-folder").string() + "\"}\n"
         "{\"op\":\"screenshot\",\"file\":\"" + (folder / "no-such-folder" / "x.png").string() + "\"}\n"
         "{\"op\":\"screenshot\",\"file\":\"" + (folder / "shot.png").string() + "\"}\n";
-    const Outcome o = RunGame(folder, "--automation --data-dir '" + (folder / "data").string() + "'", script);
+    const Outcome o = RunGame(folder, "--automation --renderer software --data-dir '" + (folder / "data").string() + "'", script);
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const std::vector<json> replies = JsonLines(o.out);
     ASSERT_EQ(replies.size(), 9u) << o.out;
