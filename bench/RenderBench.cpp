@@ -18,10 +18,12 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "render/Renderer.h"
 #include "scene/Game.h"
 #include "scene/sprites/SceneSprites.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "BenchGame.h"
 
 namespace {
@@ -198,5 +200,27 @@ void BM_DrawMenusFrame(benchmark::State& state) {
     state.SetLabel(renderer->backendName());
 }
 BENCHMARK(BM_DrawMenusFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The menus frame with the weapon list scrolled to its middle: the cells in view are
+// others than at the top, and the 60-odd out of view still cost nothing to draw.
+void BM_DrawMenusFrameScrolled(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    bench::BenchGame game("menus-scrolled-frame", bench::kShieldedStage);
+    game.ToMenus();
+    auto* shop = dynamic_cast<WeaponSRManager*>(game.game().FindSingleton("WeaponSRManager"));
+    if (shop == nullptr || shop->jibunSR == nullptr) throw std::runtime_error("the weapon list is missing");
+    shop->jibunSR->SetVerticalNormalizedPosition(0.5f);
+    auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, state.range(1) != 0);
+    renderer->SetSprites(game.game().sprites());
+    renderer->SetAdNetwork(&game.game().ads());
+    for (auto _ : state) {
+        game.Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        renderer->Draw(game.game().world());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel(renderer->backendName());
+}
+BENCHMARK(BM_DrawMenusFrameScrolled)->ArgNames({"width", "software"})->Args({540, 1})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

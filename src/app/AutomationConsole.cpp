@@ -1,5 +1,6 @@
 #include "app/AutomationConsole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <limits>
@@ -10,11 +11,13 @@
 #include "app/ConsoleTarget.h"
 #include "app/FieldPath.h"
 #include "app/HouseAdPress.h"
+#include "app/PathIndex.h"
 #include "app/PointerReach.h"
 #include "platform/AtomicFile.h"
 #include "platform/GameObject.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
 
 namespace pt {
@@ -28,6 +31,14 @@ constexpr std::size_t kMaxRequestBytes = kMaxDataFileBytes;
 constexpr int64_t kMaxStepFrames = 100'000;  // about an hour of play per request
 constexpr double kMaxFrameDt = 1.0;
 constexpr double kMaxAdDelaySeconds = 3600.0;
+// An ambiguous click names this many of the arguments it could mean.
+constexpr std::size_t kListedArgs = 8;
+// A scroll request moves at most this far at once; a drag lasts at most this many frames
+// and goes at most this far (canvas units: the canvas is 1920 tall).
+constexpr int64_t kMaxScrollSteps = 1000;
+constexpr int64_t kMaxDragFrames = 300;
+constexpr double kMaxDragDistance = 10000.0;
+constexpr int64_t kDefaultDragFrames = 6;
 
 // A request that cannot be done; its message becomes the error reply.
 struct RequestError {
@@ -128,6 +139,9 @@ std::string AutomationConsole::Handle(std::string_view line) {
         {"ads", &AutomationConsole::Ads},
         {"pause", &AutomationConsole::Pause},
         {"quit", &AutomationConsole::Quit},
+        {"list", &AutomationConsole::List},
+        {"scroll", &AutomationConsole::Scroll},
+        {"drag", &AutomationConsole::Drag},
     };
     json reply;
     try {
@@ -191,23 +205,31 @@ AutomationConsole::NamedHandler AutomationConsole::HandlerNamed(const Request& r
     Component* c = target_.FindSingleton(type);
     if (c == nullptr) Fail("no single component named '" + type + "'");
     if (c->Ops() == nullptr || !c->Ops()->Has(operation)) Fail("'" + type + "' has no operation '" + operation + "'");
-    return {name, c, std::move(operation)};
+    std::optional<int> arg;
+    if (r.contains("arg"))
+        arg = static_cast<int>(OptionalInteger(r, "arg", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return {name, c, std::move(operation), arg};
 }
 
-std::vector<GameObject*> AutomationConsole::Candidates(const Request& r, std::string& label) const {
+std::vector<PointerReach::Bound> AutomationConsole::Candidates(const Request& r, std::string& label) const {
     const bool byTarget = r.contains("target");
     if (byTarget == r.contains("handler")) Fail("give either \"target\" or \"handler\"");
     if (byTarget) {
+        if (r.contains("arg")) Fail("\"arg\" goes with \"handler\"");
         label = RequiredString(r, "target");
         FieldPath::Resolution found = FieldPath::Resolve(label, target_);
         if (!found.value) Fail(found.error);
-        if (auto* o = std::get_if<GameObject*>(&*found.value); o != nullptr && *o != nullptr) return {*o};
-        if (auto* c = std::get_if<Component*>(&*found.value); c != nullptr && *c != nullptr) return {&(*c)->gameObject()};
+        if (auto* o = std::get_if<GameObject*>(&*found.value); o != nullptr && *o != nullptr) return {{*o, {}}};
+        if (auto* c = std::get_if<Component*>(&*found.value); c != nullptr && *c != nullptr) return {{&(*c)->gameObject(), {}}};
         Fail("'" + label + "' is not an object");
     }
     const NamedHandler h = HandlerNamed(r);
     label = h.name;
-    std::vector<GameObject*> buttons = PointerReach::ButtonsBoundTo(target_.world(), h.component, h.operation);
+    if (h.arg) {
+        if (h.component->Ops()->ArgOf(h.operation) != OperationArg::Required) Fail("'" + label + "' takes no \"arg\"");
+        label += "(" + std::to_string(*h.arg) + ")";
+    }
+    std::vector<PointerReach::Bound> buttons = PointerReach::ButtonsBoundTo(target_.world(), h.component, h.operation, h.arg);
     if (buttons.empty()) Fail("no button is bound to " + label);
     return buttons;
 }
@@ -216,8 +238,31 @@ PointerReach AutomationConsole::Reach() const { return PointerReach(target_.worl
 
 Vec2 AutomationConsole::Aim(const Request& r) const {
     std::string label;
-    const std::vector<GameObject*> elements = Candidates(r, label);
-    const PointerReach::Aim aim = Reach().FirstOf(elements, label);
+    const std::vector<PointerReach::Bound> buttons = Candidates(r, label);
+    const PointerReach reach = Reach();
+    // Buttons that share a handler but give it different arguments are different
+    // buttons: a request must say which.
+    std::optional<Vec2> first;
+    std::optional<int> firstArg;
+    std::vector<int> args;
+    for (const PointerReach::Bound& b : buttons) {
+        const PointerReach::Aim aim = reach.Element(*b.button, label);
+        if (!aim.point) continue;
+        if (!first) {
+            first = aim.point;
+            firstArg = b.arg;
+        }
+        if (b.arg && std::find(args.begin(), args.end(), *b.arg) == args.end()) args.push_back(*b.arg);
+    }
+    if (args.size() > 1) {
+        std::string list;
+        for (std::size_t i = 0; i < args.size() && i < kListedArgs; ++i) list += (i == 0 ? "" : ", ") + std::to_string(args[i]);
+        if (args.size() > kListedArgs) list += ", ...";
+        Fail(std::to_string(args.size()) + " buttons bound to " + label + " can be pressed, with args " + list +
+             ": give \"arg\"");
+    }
+    if (first) return *first;
+    const PointerReach::Aim aim = reach.FirstOf(buttons, label);
     if (!aim.point) Fail(aim.error);
     return *aim.point;
 }
@@ -271,7 +316,8 @@ AutomationConsole::Reply AutomationConsole::Release(const Request& r) {
     Vec2 at{0.0f};
     if (r.contains("target") || r.contains("handler")) {
         std::string label;
-        at = ui::RectOf(*Candidates(r, label).front()).center();
+        const GameObject& over = *Candidates(r, label).front().button;
+        at = PointerReach::VisibleCentre(over).value_or(ui::RectOf(over).center());
     } else if (pressAt_) {
         at = *pressAt_;
     } else {
@@ -318,17 +364,76 @@ AutomationConsole::Reply AutomationConsole::Screen(const Request&) {
 
 AutomationConsole::Reply AutomationConsole::Invoke(const Request& r) {
     const NamedHandler h = HandlerNamed(r);
-    std::optional<int> arg;
-    if (r.contains("arg"))
-        arg = static_cast<int>(OptionalInteger(r, "arg", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const OperationArg wants = *h.component->Ops()->ArgOf(h.operation);
+    if (wants == OperationArg::Required && !h.arg) Fail("'" + h.name + "' needs a whole-number \"arg\"");
+    if (wants != OperationArg::Required && h.arg) Fail("'" + h.name + "' takes no \"arg\"");
     // Before its start a component has not set itself up (the first frame starts those
     // that are shown, showing an object starts its own): its operations would act on
     // nothing.
     if (!h.component->started())
         Fail("'" + h.name + "' cannot run yet: '" + std::string(h.component->TypeName()) +
              "' has not started (step a frame, or show its object)");
-    if (!h.component->Call(h.operation, arg)) Fail("'" + h.operation + "' does not take that argument");
+    if (!h.component->Call(h.operation, h.arg)) Fail("'" + h.name + "' does not take that argument");
     return Ok();
+}
+
+Vec2 AutomationConsole::ListPoint(const Request& r) const {
+    if (r.contains("target") || r.contains("handler")) return Aim(r);
+    const std::optional<Vec2> at = Reach().VisibleList();
+    if (!at) Fail("no list is shown that can be scrolled");
+    return *at;
+}
+
+AutomationConsole::Reply AutomationConsole::Scroll(const Request& r) {
+    const auto notches = static_cast<float>(OptionalInteger(r, "notches", 0, -kMaxScrollSteps, kMaxScrollSteps));
+    const auto pages = static_cast<int>(OptionalInteger(r, "pages", 0, -kMaxScrollSteps, kMaxScrollSteps));
+    if (notches == 0.0f && pages == 0) Fail("give \"notches\" or \"pages\" (positive: towards the top)");
+    const Vec2 at = ListPoint(r);
+    target_.world().QueuePointer({PointerPhase::Scroll, at, notches, pages});
+    return RunFrame();
+}
+
+AutomationConsole::Reply AutomationConsole::Drag(const Request& r) {
+    if (!r.contains("dy")) Fail("missing \"dy\"");
+    const auto dy = static_cast<float>(OptionalNumber(r, "dy", 0.0, -kMaxDragDistance, kMaxDragDistance, false));
+    const int64_t frames = OptionalInteger(r, "frames", kDefaultDragFrames, 1, kMaxDragFrames);
+    const Vec2 from = ListPoint(r);
+    // A finger down, moved a step each frame, lifted where it stopped: a quick one flings.
+    target_.world().QueuePointer({PointerPhase::Down, from});
+    RunFrame();
+    for (int64_t i = 1; i <= frames; ++i) {
+        target_.world().QueuePointer({PointerPhase::Move, from + Vec2(0.0f, dy * static_cast<float>(i) / static_cast<float>(frames))});
+        RunFrame();
+    }
+    target_.world().QueuePointer({PointerPhase::Up, from + Vec2(0.0f, dy)});
+    pressAt_.reset();
+    return RunFrame();
+}
+
+AutomationConsole::Reply AutomationConsole::List(const Request&) {
+    // What a player could press right now: every button a press can reach, named as a
+    // click request would name it.
+    const PointerReach reach = Reach();
+    const PathIndex paths(target_);
+    json buttons = json::array();
+    for (const auto& o : target_.world().objects()) {
+        const auto* button = o->Get<Button>();
+        if (button == nullptr) continue;
+        const Binding* call = !button->onClick.empty() ? &button->onClick.front()
+                              : !button->onPressed.empty() ? &button->onPressed.front()
+                                                           : nullptr;
+        if (call == nullptr || call->target == nullptr) continue;
+        // The battle's touch area counts where nothing covers it, not only at its centre.
+        const bool reachable = o.get() == target_.touchArea() ? reach.TouchArea(o.get()).point.has_value()
+                                                              : reach.Element(*o, o->name).point.has_value();
+        if (!reachable) continue;
+        json entry = {{"object", o->name}, {"handler", std::string(call->target->TypeName()) + "." + call->operation}};
+        const std::string path = paths.PathOf(*o);
+        entry["target"] = path.empty() ? json(nullptr) : json(path);
+        if (call->arg) entry["arg"] = *call->arg;
+        buttons.push_back(std::move(entry));
+    }
+    return {{"ok", true}, {"screen", target_.Screen()}, {"buttons", std::move(buttons)}};
 }
 
 AutomationConsole::Reply AutomationConsole::Screenshot(const Request& r) {

@@ -54,16 +54,23 @@ private:
     Reply Ads(const Request& r);
     Reply Pause(const Request& r);
     Reply Quit(const Request& r);
+    Reply List(const Request& r);
+    Reply Scroll(const Request& r);
+    Reply Drag(const Request& r);
+    // Where a scroll or a drag starts: over the element the request names, else over the
+    // list the wheel and the list keys reach.
+    Vec2 ListPoint(const Request& r) const;
 
     struct NamedHandler {
         std::string name;  // as the request gave it: "Comp.Operation"
         Component* component;
         std::string operation;
+        std::optional<int> arg;  // the request's "arg"
     };
     NamedHandler HandlerNamed(const Request& r) const;
     // The elements a click request names: the one at its target path, or every button
-    // bound to its handler.
-    std::vector<GameObject*> Candidates(const Request& r, std::string& label) const;
+    // bound to its handler (with its argument, when the request gives one).
+    std::vector<PointerReach::Bound> Candidates(const Request& r, std::string& label) const;
     PointerReach Reach() const;
     // Where a press on the element the request names reaches it.
     Vec2 Aim(const Request& r) const;

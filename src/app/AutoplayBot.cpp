@@ -14,6 +14,7 @@
 #include "render/AdOverlay.h"
 #include "scene/Game.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 
 namespace pt {
@@ -41,6 +42,7 @@ AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
       mastah_(*levelManager_.levelManagerMastahSO),
       player_(Singleton<PlayahController>(game, "PlayahController")),
       bottomMenu_(Singleton<BottomMenuManager>(game, "BottomMenuManager")),
+      weaponShop_(Singleton<WeaponSRManager>(game, "WeaponSRManager")),
       splash_(game.FindSingleton("SplashScreen")) {}
 
 int32_t AutoplayBot::stage() const { return mastah_.currentLvlIntSO; }
@@ -52,6 +54,9 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
 
     Battle b;
     b.stage = stage();
+    b.weapon = weaponShop_.eqWeaponINT;
+    b.powerLevel = weaponShop_.currentPowerLevelArray[static_cast<std::size_t>(b.weapon - 1)];
+    b.ammoLevel = weaponShop_.currentAmmoLevelArray[static_cast<std::size_t>(b.weapon - 1)];
     const Int128 coinsBefore = coins();
     int32_t ammo = player_.ammoAmount;
     for (std::string screen = game_.Screen(); OneOf(screen, {"battle", "closing"}); screen = game_.Screen()) {
@@ -70,6 +75,7 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
 
     if (!Advance({"post-battle"}, "on the post-battle screen")) return std::nullopt;
     b.coins = coins() - coinsBefore;
+    lastPayout_ = b.coins;
     return b;
 }
 
@@ -125,6 +131,7 @@ void AutoplayBot::LetGoOfTouchArea() {
 }
 
 void AutoplayBot::ShopOrPlay() {
+    if (Shop()) return;
     // While a boost can be bought, the bot waits for its button rather than leaving.
     if (CanBuyAttackSpeed()) {
         Click(&bottomMenu_, "TappedUpgradeButtButt");

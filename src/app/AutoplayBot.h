@@ -1,9 +1,14 @@
 #pragma once
 // A simple player for unattended runs: it waits out the splash, holds the battle's touch
 // area (letting go and pressing again now and then, as a thumb would), collects the plain
-// coins after the battle, buys attack-speed boosts while the coins cover them and taps
-// back into play. Every press goes through the game's own input path, and nothing else
-// is switched: the attack mode stays as the game starts it.
+// coins after the battle, shops and taps back into play. In the weapon shop it unlocks
+// the first weapon it can afford, equips the strongest weapon it owns (power ×
+// ammunition) and spends the rest on that weapon's upgrades, the one that adds more per
+// coin first, the other when only that one is affordable; while an opened weapon costs no
+// more than a few battles' coins it saves for it instead. What is left buys attack-speed
+// boosts. Every press goes through the game's own input path (the wheel rolls the list to
+// the cell it wants), and nothing else is switched: the attack mode stays as the game
+// starts it.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -16,6 +21,8 @@
 namespace pt {
 
 class BottomMenuManager;
+class GameObject;
+class WeaponSRManager;
 class Component;
 class Game;
 class LevelManager;
@@ -31,7 +38,13 @@ public:
         Int128 coins;       // what the battle paid out at the collect button
         int throws = 0;
         int frames = 0;     // from the battle's first frame to its post-battle screen
+        int32_t weapon = 1;  // the weapon thrown, and its two upgrade levels
+        int32_t powerLevel = 0;
+        int32_t ammoLevel = 0;
     };
+    // While an opened weapon costs at most this many times the last battle's coins, the
+    // bot saves for it rather than upgrading.
+    static constexpr int kBattlesToSaveFor = 5;
 
     // Frames a battle, or the way to the next one, may take before the bot calls it stuck:
     // five minutes of play at 30 frames per second, far beyond any battle's ammunition.
@@ -59,6 +72,19 @@ private:
     void LetGoOfTouchArea();
     void ShopOrPlay();
     bool CanBuyAttackSpeed() const;
+    // The weapon shop (AutoplayBotShop.cpp): true while it has something to do there.
+    bool Shop();
+    bool UnlockAffordable();
+    bool EquipStrongest();
+    bool BuyUpgrade();
+    // The weapon the bot would save for, or 0.
+    int WeaponWorthSavingFor() const;
+    Int128 UnlockPrice(int weapon) const;
+    // Clicks the button of `weapon`'s cell bound to `operation`, scrolling the list to the
+    // cell first; true while that is under way.
+    bool ClickInCell(int weapon, std::string_view operation);
+    // Rolls the list with the wheel until `cell` is in full view; true once it is.
+    bool BringIntoView(GameObject& cell);
     // Answers the consent questions with no.
     void DeclineConsent();
     // Closes a full-screen house ad once it can be closed; true while one is up.
@@ -76,10 +102,12 @@ private:
     LevelManagerMastahSO& mastah_;
     PlayahController& player_;
     BottomMenuManager& bottomMenu_;
+    WeaponSRManager& weaponShop_;
     Component* splash_;
     std::optional<Vec2> touchAt_;  // where the finger is down on the touch area
     int heldFrames_ = 0;
     int battles_ = 0;
+    Int128 lastPayout_;
     std::string error_;
 };
 

@@ -21,7 +21,8 @@ int AutoplayRunner::Run(int battles, std::ostream& out, std::ostream& err) {
             break;
         }
         if (b->won) ++won;
-        out << "battle " << played + 1 << ": stage " << b->stage << (b->won ? " won" : " lost") << ", coins " << b->coins
+        out << "battle " << played + 1 << ": stage " << b->stage << (b->won ? " won" : " lost") << ", weapon " << b->weapon
+            << " (power " << b->powerLevel << ", ammo " << b->ammoLevel << "), coins " << b->coins
             << ", throws " << b->throws << ", frames " << b->frames << '\n';
     }
     out << "battles " << played << ", won " << won << ", lost " << played - won << ", final stage " << bot.stage()

@@ -2,7 +2,7 @@
 // Plays a number of battles with the autoplay bot, with no window and no sound card, at a
 // fixed frame time (never the wall clock, so a seed always plays out the same), and
 // prints one line per battle and a summary:
-//   battle 1: stage 0 won, coins 1000, throws 7, frames 412
+//   battle 1: stage 0 won, weapon 1 (power 0, ammo 0), coins 1000, throws 7, frames 412
 //   battles 1, won 1, lost 0, final stage 1, total coins 1000
 #include <iosfwd>
 

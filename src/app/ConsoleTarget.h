@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pt {
 
@@ -24,6 +25,8 @@ public:
     virtual std::string Screen() const = 0;
     // The component that exists once under this class name, or nullptr.
     virtual Component* FindSingleton(std::string_view typeName) const = 0;
+    // Every component that exists once, by class, in the order the scene made them.
+    virtual std::vector<Component*> Singletons() const = 0;
     // The battle's touch area, or nullptr when there is none.
     virtual GameObject* touchArea() const = 0;
     // The house ads drawn over the game, which take the presses that land on them

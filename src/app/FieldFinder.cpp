@@ -26,6 +26,13 @@ void FieldFinder::Text(std::string_view name, std::function<std::string()> get, 
     found_ = nlohmann::json(std::move(text));
 }
 
+void FieldFinder::Texts(std::string_view name, std::size_t count, std::function<std::string(std::size_t)> at) {
+    if (!Wanted(name)) return;
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < count; ++i) out.push_back(at(i));
+    found_ = std::move(out);
+}
+
 void FieldFinder::Object(std::string_view name, GameObject* object) {
     if (Wanted(name)) found_ = object;
 }
@@ -36,6 +43,14 @@ void FieldFinder::Objects(std::string_view name, std::span<GameObject* const> ob
 
 void FieldFinder::Ref(std::string_view name, Component* component) {
     if (Wanted(name)) found_ = component;
+}
+
+void FieldFinder::Refs(std::string_view name, std::size_t count, std::function<Component*(std::size_t)> at) {
+    if (!Wanted(name)) return;
+    std::vector<Component*> out;
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) out.push_back(at(i));
+    found_ = std::move(out);
 }
 
 }  // namespace pt

@@ -32,13 +32,26 @@ public:
     }
     void Field(std::string_view name, Vec3& value) override;
     void Field(std::string_view name, Vec2& value) override;
+    void Field(std::string_view name, std::span<int32_t> values) override { Values(name, values); }
+    void Field(std::string_view name, std::span<float> values) override { Values(name, values); }
+    void Field(std::string_view name, std::span<bool> values) override { Values(name, values); }
+    void Field(std::string_view name, std::span<std::string> values) override { Values(name, values); }
     void Text(std::string_view name, std::function<std::string()> get, bool isJson) override;
+    void Texts(std::string_view name, std::size_t count, std::function<std::string(std::size_t)> at) override;
     void Object(std::string_view name, GameObject* object) override;
     void Objects(std::string_view name, std::span<GameObject* const> objects) override;
     void Ref(std::string_view name, Component* component) override;
+    void Refs(std::string_view name, std::size_t count, std::function<Component*(std::size_t)> at) override;
 
 private:
     bool Wanted(std::string_view name) const { return !found_ && name == name_; }
+    template <class T>
+    void Values(std::string_view name, std::span<T> values) {
+        if (!Wanted(name)) return;
+        nlohmann::json out = nlohmann::json::array();
+        for (const T& v : values) out.push_back(v);
+        found_ = std::move(out);
+    }
 
     std::string name_;
     std::optional<PathValue> found_;

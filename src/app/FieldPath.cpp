@@ -84,9 +84,36 @@ std::string Follow(PathValue& current, const std::string& name, const std::strin
         }
         return "'" + where + "' (object '" + o->name + "') has no component '" + name + "'";
     }
-    if (std::holds_alternative<std::vector<GameObject*>>(current))
+    if (std::holds_alternative<std::vector<GameObject*>>(current) || std::holds_alternative<std::vector<Component*>>(current))
         return "'" + where + "' is a list: pick an entry with [index]";
     return "'" + where + "' is a value and has no field '" + name + "'";
+}
+
+std::string OutOfRange(const std::string& where, std::size_t size, std::size_t index) {
+    return "'" + where + "' has " + std::to_string(size) + " entries, no [" + std::to_string(index) + "]";
+}
+
+// Moves `current` on to its entry `index`; an error message when it is no list or too short.
+std::string Pick(PathValue& current, std::size_t index, const std::string& where) {
+    if (auto* objects = std::get_if<std::vector<GameObject*>>(&current)) {
+        if (index >= objects->size()) return OutOfRange(where, objects->size(), index);
+        GameObject* entry = (*objects)[index];
+        current = entry;
+        return {};
+    }
+    if (auto* components = std::get_if<std::vector<Component*>>(&current)) {
+        if (index >= components->size()) return OutOfRange(where, components->size(), index);
+        Component* entry = (*components)[index];
+        current = entry;
+        return {};
+    }
+    if (auto* value = std::get_if<nlohmann::json>(&current); value != nullptr && value->is_array()) {
+        if (index >= value->size()) return OutOfRange(where, value->size(), index);
+        nlohmann::json entry = (*value)[index];
+        current = std::move(entry);
+        return {};
+    }
+    return "'" + where + "' is not a list";
 }
 
 }  // namespace
@@ -106,13 +133,7 @@ FieldPath::Resolution FieldPath::Resolve(std::string_view path, const ConsoleTar
         if (std::string error = Follow(current, s.name, where); !error.empty()) return {std::nullopt, error};
         where += "." + s.name;
         if (!s.index) continue;
-        auto* list = std::get_if<std::vector<GameObject*>>(&current);
-        if (list == nullptr) return {std::nullopt, "'" + where + "' is not a list"};
-        if (*s.index >= list->size())
-            return {std::nullopt, "'" + where + "' has " + std::to_string(list->size()) + " entries, no [" +
-                                      std::to_string(*s.index) + "]"};
-        GameObject* entry = (*list)[*s.index];
-        current = entry;
+        if (std::string error = Pick(current, *s.index, where); !error.empty()) return {std::nullopt, error};
         where += "[" + std::to_string(*s.index) + "]";
     }
     return {current, {}};

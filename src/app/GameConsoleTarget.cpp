@@ -19,6 +19,8 @@ void GameConsoleTarget::Frame(float dt) { game_.Frame(dt); }
 void GameConsoleTarget::Pause(bool pause) { game_.Pause(pause); }
 std::string GameConsoleTarget::Screen() const { return game_.Screen(); }
 Component* GameConsoleTarget::FindSingleton(std::string_view typeName) const { return game_.FindSingleton(typeName); }
+std::vector<Component*> GameConsoleTarget::Singletons() const { return game_.Singletons(); }
+
 GameObject* GameConsoleTarget::touchArea() const { return game_.touchArea(); }
 SimulatedAdNetwork* GameConsoleTarget::ads() { return &game_.ads(); }
 void GameConsoleTarget::ConfigureAds(bool fill, float loadDelaySeconds) { game_.ads().Configure(fill, loadDelaySeconds); }

@@ -20,6 +20,7 @@ public:
     void Pause(bool pause) override;
     std::string Screen() const override;
     Component* FindSingleton(std::string_view typeName) const override;
+    std::vector<Component*> Singletons() const override;
     GameObject* touchArea() const override;
     SimulatedAdNetwork* ads() override;
     void ConfigureAds(bool fill, float loadDelaySeconds) override;

@@ -54,6 +54,11 @@ nlohmann::json PathValueJson(const PathValue& value) {
         nlohmann::json operator()(const Component* c) const {
             return c == nullptr ? nlohmann::json(nullptr) : ObjectJson(&c->gameObject());
         }
+        nlohmann::json operator()(const std::vector<Component*>& list) const {
+            nlohmann::json out = nlohmann::json::array();
+            for (const Component* c : list) out.push_back((*this)(c));
+            return out;
+        }
     };
     return std::visit(ToJson{}, value);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What a console path names: a plain value already in JSON, an object, a list of
-// objects, or a component.
+// What a console path names: a plain value already in JSON (an array of values too), an
+// object, a list of objects, a component, or a list of components.
 #include <variant>
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace pt {
 class Component;
 class GameObject;
 
-using PathValue = std::variant<nlohmann::json, GameObject*, std::vector<GameObject*>, Component*>;
+using PathValue = std::variant<nlohmann::json, GameObject*, std::vector<GameObject*>, Component*, std::vector<Component*>>;
 
 // As the console replies with it: objects (and components, by their object) as
 // {"name","active","activeInHierarchy","position","rotation","scale","sprite","text"}.

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScrollClip.h"
 #include "platform/ui/UiLayout.h"
 #include "render/AdOverlay.h"
 
@@ -45,10 +46,11 @@ bool InsideCanvasIgnoringTouches(const GameObject& element) {
     return false;
 }
 
-bool BoundTo(const std::vector<Binding>& bindings, const Component* component, std::string_view operation) {
+const Binding* BoundTo(const std::vector<Binding>& bindings, const Component* component, std::string_view operation,
+                       std::optional<int> arg) {
     for (const Binding& b : bindings)
-        if (b.target == component && b.operation == operation) return true;
-    return false;
+        if (b.target == component && b.operation == operation && (!arg || b.arg == arg)) return &b;
+    return nullptr;
 }
 
 PointerReach::Aim Fails(std::string error) { return {std::nullopt, std::move(error)}; }
@@ -66,7 +68,9 @@ PointerReach::Aim PointerReach::Element(GameObject& element, const std::string& 
     const auto* button = dynamic_cast<const Button*>(handler);
     if (!handler->isActiveAndEnabled() || (button != nullptr && !button->interactable))
         return Fails("'" + label + "' is not interactable");
-    const Vec2 centre = ui::RectOf(element).center();
+    const std::optional<Vec2> visible = VisibleCentre(element);
+    if (!visible) return Fails("'" + label + "' is scrolled out of view");
+    const Vec2 centre = *visible;
     if (HouseAdAt(centre)) return Fails("'" + label + "' is covered by the house ad");
     if (InsideCanvasIgnoringTouches(element) || !TakesPressAt(handler->gameObject(), centre))
         return Fails("'" + label + "' does not take touches");
@@ -93,6 +97,27 @@ PointerReach::Aim PointerReach::FirstOf(const std::vector<GameObject*>& elements
     return first;
 }
 
+std::optional<Vec2> PointerReach::VisibleList() const {
+    for (const auto& o : world_.objects())
+        for (const auto& c : o->components()) {
+            if (!c->HandlesScroll() || !c->isActiveAndEnabled() || !ui::IsDrawn(*o)) continue;
+            const auto* list = dynamic_cast<const ScrollClip*>(c.get());
+            const std::optional<Vec2> at = VisibleCentre(list != nullptr ? list->clipViewport() : *o);
+            if (!at || HouseAdAt(*at)) continue;
+            // The list hears a scroll there only when a press there would land in it.
+            for (const GameObject* hit = world_.HitTest(*at).element; hit != nullptr; hit = hit->parent())
+                if (hit == o.get()) return at;
+        }
+    return std::nullopt;
+}
+
+PointerReach::Aim PointerReach::FirstOf(const std::vector<Bound>& buttons, const std::string& label) const {
+    std::vector<GameObject*> elements;
+    elements.reserve(buttons.size());
+    for (const Bound& b : buttons) elements.push_back(b.button);
+    return FirstOf(elements, label);
+}
+
 PointerReach::Aim PointerReach::TouchArea(GameObject* area) const {
     if (area == nullptr) return Fails("there is no touch area");
     if (!area->activeInHierarchy() || !ui::IsDrawn(*area)) return Fails("the touch area is hidden");
@@ -117,14 +142,26 @@ PointerReach::Aim PointerReach::TouchArea(GameObject* area) const {
                                         : std::string("the touch area does not take touches"));
 }
 
-std::vector<GameObject*> PointerReach::ButtonsBoundTo(const World& world, const Component* target, std::string_view operation) {
-    std::vector<GameObject*> buttons;
+std::vector<PointerReach::Bound> PointerReach::ButtonsBoundTo(const World& world, const Component* target,
+                                                              std::string_view operation, std::optional<int> arg) {
+    std::vector<Bound> buttons;
     for (const auto& o : world.objects())
         for (const auto& c : o->components())
-            if (const auto* b = dynamic_cast<const Button*>(c.get());
-                b != nullptr && (BoundTo(b->onClick, target, operation) || BoundTo(b->onPressed, target, operation)))
-                buttons.push_back(o.get());
+            if (const auto* b = dynamic_cast<const Button*>(c.get()); b != nullptr) {
+                const Binding* found = BoundTo(b->onClick, target, operation, arg);
+                if (found == nullptr) found = BoundTo(b->onPressed, target, operation, arg);
+                if (found != nullptr) buttons.push_back({o.get(), found->arg});
+            }
     return buttons;
+}
+
+std::optional<Vec2> PointerReach::VisibleCentre(const GameObject& element) {
+    Rect rect = ui::RectOf(element);
+    if (const std::optional<Rect> clip = ui::ClipOf(element)) {
+        rect = ui::Intersect(rect, *clip);
+        if (ui::IsEmpty(rect)) return std::nullopt;
+    }
+    return rect.center();
 }
 
 }  // namespace pt

@@ -152,7 +152,17 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
                 world.QueuePointer({PointerPhase::Move, fingerAt_});
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            // Over whatever is under the mouse, as a finger would scroll it.
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            world.QueuePointer({PointerPhase::Scroll, renderer_->WindowToCanvas(x, y), e.wheel.preciseY * flip, 0});
+            break;
+        }
         case SDL_KEYDOWN:
+            // The list keys repeat while held, as they do in any list.
+            if (ScrollKey(e.key.keysym.sym)) break;
             if (e.key.repeat != 0) break;
             switch (e.key.keysym.sym) {
                 case SDLK_SPACE:
@@ -242,6 +252,32 @@ void WindowRunner::Press(Shortcut shortcut) {
     if (!at) return;
     game_.world().QueuePointer({PointerPhase::Down, *at});
     game_.world().QueuePointer({PointerPhase::Up, *at});
+}
+
+bool WindowRunner::ScrollKey(int key) {
+    float notches = 0.0f;
+    int pages = 0;
+    switch (key) {
+        case SDLK_UP:
+            notches = 1.0f;
+            break;
+        case SDLK_DOWN:
+            notches = -1.0f;
+            break;
+        case SDLK_PAGEUP:
+            pages = 1;
+            break;
+        case SDLK_PAGEDOWN:
+            pages = -1;
+            break;
+        default:
+            return false;
+    }
+    // Only the menus have lists; the keys mean nothing in battle.
+    if (game_.Screen() != "menus") return true;
+    if (const std::optional<Vec2> at = PointerReach(game_.world(), &game_.ads()).VisibleList())
+        game_.world().QueuePointer({PointerPhase::Scroll, *at, notches, pages});
+    return true;
 }
 
 void WindowRunner::Rumble(int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game in a window: a steady frame rate, the mouse (or a touch) as the finger,
-// keys and a gamepad for the battle's controls, and the window's life as the app's: out
+// the wheel and the arrow and Page keys for the menus' lists, keys and a gamepad for the
+// battle's controls, and the window's life as the app's: out
 // of focus or minimised is the background, closing it ends the app after the pause handler.
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ private:
     void TouchAreaDown(Finger by);
     // A tap on the first button of the shortcut a finger can reach, if any.
     void Press(Shortcut shortcut);
+    // Arrows and Page Up/Down scroll the list shown in the menus; false for other keys.
+    bool ScrollKey(int key);
     void Rumble(int milliseconds);
     void OpenController(int joystickIndex);
     void CloseController(int instanceId);

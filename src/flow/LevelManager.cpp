@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/SaveCheck.h"
 #include "state/SaveKeys.h"
 
@@ -213,8 +214,10 @@ void LevelManager::PlayClickIfSoundOn() {
     if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
 }
 
-void LevelManager::ClickFeedback() {
-    PlayClickIfSoundOn();
+void LevelManager::ClickFeedback() { Feedback(normalButtClickSound); }
+
+void LevelManager::Feedback(AudioSource* sound) {
+    if (soundOffSettingsYes == 0 && sound != nullptr) sound->Play();
     if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
 }
 
@@ -277,8 +280,13 @@ void LevelManager::PostBatttleCollectDoubleCoin() {
     UpdateCoinText();
 }
 
-void LevelManager::SaveAllQSVVals() {
+void LevelManager::SaveAllQSVVals() { WriteProgress(true); }
+
+void LevelManager::WriteProgress(bool handOverWeapon) {
     savedQSVVals = false;
+    weaponSRManager->SaveUpgradeQSV();
+    weaponSRManager->SaveEQWeapQSV();
+    if (handOverWeapon) weaponSRManager->SaveAmmoAndPower();
     qsvFile->SaveString(kTotalCoinCount, levelManagerMastahSO->TotalCoinCountInt128SO.ToString());
     qsvFile->SaveInt(kTotalGemCount, levelManagerMastahSO->TotalGemCountSO);
     qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);
@@ -289,11 +297,12 @@ void LevelManager::SaveAllQSVVals() {
 void LevelManager::OnApplicationPause(bool pause) {
     if (!pause) return;
     // Everything earned since the last battle began (coins collected, bought in the
-    // menus) reaches the disk at every pause; the full save ends with the sync. A failed
-    // write leaves the previous file whole and the values in memory; the next pause or
-    // full save writes them again.
+    // menus) reaches the disk at every pause; the full save ends with the sync. The
+    // weapon is not handed to the player here, which stores nothing and would refill the
+    // ammunition of a battle in progress. A failed write leaves the previous file whole
+    // and the values in memory; the next pause or full save writes them again.
     const bool firstInRun = !savedQSVVals;
-    SaveAllQSVVals();
+    WriteProgress(false);
     if (firstInRun) {
         if (ads != nullptr) {
             ads->Destroy(bannerView);

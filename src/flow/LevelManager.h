@@ -27,6 +27,7 @@ class Device;
 class Random;
 class PlayahController;
 class Lvl1EnemyManager;
+class WeaponSRManager;
 
 // The addresses the game opens and its ad units: settings of the program.
 struct FlowSettings {
@@ -106,6 +107,9 @@ public:
 
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
+    // A button's own sound, unless sound effects are off, and the button pulse, unless
+    // vibration is off.
+    void Feedback(AudioSource* sound);
 
     // The save store, opened when the flow manager is created; shared by every component
     // that loads or saves.
@@ -121,6 +125,7 @@ public:
     std::filesystem::path saveFilePath;
     PlayahController* thePlayah = nullptr;
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
+    WeaponSRManager* weaponSRManager = nullptr;
 
     Text* CoinCountText = nullptr;
     Text* GemCountText = nullptr;
@@ -245,6 +250,8 @@ public:
     std::string zeploMenuCanvasNoAdSprite;
 
 private:
+    // The full save's steps, with or without handing the equipped weapon to the player.
+    void WriteProgress(bool handOverWeapon);
     void SetStageLabels();
     // Before a battle: now and then the car flies by with a reward for a rewarded video.
     void OfferZeploCar();

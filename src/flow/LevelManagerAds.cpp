@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
@@ -82,6 +83,7 @@ void LevelManager::CreateAndLoadRewardedAd() {
         CreateAndLoadRewardedAd();
     };
     events.OnUserEarnedReward = [this] {
+        if (weaponSRManager != nullptr) weaponSRManager->DoNotLoadInter = true;
         if (thePlayah != nullptr) thePlayah->successRewardAd = true;
     };
     rewardedAd = ads->CreateRewardedAd(settings.rewardAdUnitId, std::move(events));

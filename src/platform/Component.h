@@ -48,9 +48,16 @@ public:
     virtual void OnPointerDown(Vec2 /*canvasPosition*/) {}
     virtual void OnPointerUp(Vec2 /*canvasPosition*/, bool /*stillOver*/) {}
     virtual bool HandlesDrag() const { return false; }
+    // A finger went down on the element or inside it: a drag may follow (a list stops
+    // gliding under a finger that touches it).
+    virtual void OnInitializePotentialDrag(Vec2 /*canvasPosition*/) {}
     virtual void OnBeginDrag(Vec2 /*canvasPosition*/) {}
     virtual void OnDrag(Vec2 /*canvasPosition*/, Vec2 /*delta*/) {}
     virtual void OnEndDrag(Vec2 /*canvasPosition*/) {}
+    // A wheel or the list keys over the element: the nearest handler up the parents of
+    // what a press there would hit hears it (see PointerEvent for the signs).
+    virtual bool HandlesScroll() const { return false; }
+    virtual void OnScroll(Vec2 /*canvasPosition*/, float /*notches*/, int /*pages*/) {}
 
     virtual const OperationTable* Ops() const { return nullptr; }
     virtual void Reflect(FieldVisitor& /*visitor*/) {}

@@ -11,6 +11,7 @@ struct Rect {
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool operator==(const Rect&) const = default;
 };
 
 constexpr Vec2 kCanvasReferenceSize{1080.0f, 1920.0f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Canvas.h"
@@ -174,15 +175,24 @@ World::PointerHit World::HitTest(Vec2 p) const {
     std::stable_sort(canvases.begin(), canvases.end(), [](const Layer& a, const Layer& b) { return a.sortOrder > b.sortOrder; });
 
     // Depth first, last drawn first: children are drawn over their parent, later
-    // siblings over earlier ones.
+    // siblings over earlier ones. A scroll list's content takes presses only inside
+    // its viewport: cells scrolled out of view are not there for the finger.
     struct Search {
         Vec2 p;
-        GameObject* Find(GameObject& o) const {
+        std::vector<ui::ContentClip> lists;  // lists above the object being searched
+        GameObject* Find(GameObject& o) {
             if (!o.activeInHierarchy()) return nullptr;
             if (Canvas* c = o.Get<Canvas>(); c != nullptr && (!c->enabled() || c->ignoreTouches)) return nullptr;
+            for (const ui::ContentClip& list : lists)
+                if (list.content == &o && !list.viewport.Contains(p)) return nullptr;
+            const std::size_t outer = lists.size();
+            for (const auto& comp : o.components())
+                if (std::optional<ui::ContentClip> clip = ui::ContentClipOf(*comp)) lists.push_back(*clip);
+            GameObject* found = nullptr;
             const auto& kids = o.children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-                if (GameObject* hit = Find(**it)) return hit;
+            for (auto it = kids.rbegin(); it != kids.rend() && found == nullptr; ++it) found = Find(**it);
+            lists.resize(outer);
+            if (found != nullptr) return found;
             for (const auto& comp : o.components()) {
                 auto* g = dynamic_cast<Graphic*>(comp.get());
                 if (g != nullptr && g->enabled() && g->raycastTarget && ui::RectOf(o).Contains(p)) return &o;
@@ -191,7 +201,7 @@ World::PointerHit World::HitTest(Vec2 p) const {
         }
     };
     for (const Layer& layer : canvases) {
-        GameObject* hit = Search{p}.Find(*layer.object);
+        GameObject* hit = Search{p, {}}.Find(*layer.object);
         if (hit == nullptr) continue;
         for (GameObject* o = hit; o != nullptr; o = o->parent())
             for (const auto& comp : o->components())
@@ -210,6 +220,7 @@ void World::DispatchPointer(const PointerEvent& e) {
             dragging_ = nullptr;
             pressStart_ = lastPointer_ = e.position;
             if (pressed_ != nullptr) pressed_->OnPointerDown(e.position);
+            if (Component* drag = DragHandlerAbove(pressedElement_)) drag->OnInitializePotentialDrag(e.position);
             break;
         }
         case PointerPhase::Move: {
@@ -217,12 +228,7 @@ void World::DispatchPointer(const PointerEvent& e) {
             lastPointer_ = e.position;
             if (pressedElement_ == nullptr) break;
             if (dragging_ == nullptr && glm::length(e.position - pressStart_) > kDragThreshold) {
-                for (GameObject* o = pressedElement_; o != nullptr && dragging_ == nullptr; o = o->parent())
-                    for (const auto& comp : o->components())
-                        if (comp->HandlesDrag() && comp->isActiveAndEnabled()) {
-                            dragging_ = comp.get();
-                            break;
-                        }
+                dragging_ = DragHandlerAbove(pressedElement_);
                 if (dragging_ != nullptr) {
                     // A drag is not a tap: the pressed button lets go without a click.
                     if (pressed_ != nullptr && pressed_ != dragging_) pressed_->OnPointerUp(e.position, false);
@@ -231,6 +237,16 @@ void World::DispatchPointer(const PointerEvent& e) {
                 }
             }
             if (dragging_ != nullptr) dragging_->OnDrag(e.position, delta);
+            break;
+        }
+        case PointerPhase::Scroll: {
+            const PointerHit hit = HitTest(e.position);
+            for (GameObject* o = hit.element; o != nullptr; o = o->parent())
+                for (const auto& comp : o->components())
+                    if (comp->HandlesScroll() && comp->isActiveAndEnabled()) {
+                        comp->OnScroll(e.position, e.notches, e.pages);
+                        return;
+                    }
             break;
         }
         case PointerPhase::Up: {
@@ -245,6 +261,13 @@ void World::DispatchPointer(const PointerEvent& e) {
             break;
         }
     }
+}
+
+Component* World::DragHandlerAbove(GameObject* element) const {
+    for (GameObject* o = element; o != nullptr; o = o->parent())
+        for (const auto& comp : o->components())
+            if (comp->HandlesDrag() && comp->isActiveAndEnabled()) return comp.get();
+    return nullptr;
 }
 
 void World::FlushDestroyed() {

@@ -86,6 +86,8 @@ private:
     friend class GameObject;
     void Register(Component& c) { components_.push_back(&c); }
     void DispatchPointer(const PointerEvent& event);
+    // The nearest component up from `element` that takes drags (nullptr: none).
+    Component* DragHandlerAbove(GameObject* element) const;
     void RunStarts();
     void FixedSteps();
     void FlushDestroyed();

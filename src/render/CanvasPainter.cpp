@@ -58,21 +58,72 @@ void CanvasPainter::DrawCanvases(const World& world) {
         if (IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
     // Lower sort orders first; among equals, the order the canvases were made in.
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    frame_ = painter_.Clip();
+    lists_.clear();
+    clip_.reset();
     for (const auto& [order, root] : roots)
         if (ui::IsDrawn(*root)) DrawNode(*root);
+}
+
+void CanvasPainter::ApplyClip() {
+    if (!clip_) {
+        painter_.SetClip(frame_);
+        return;
+    }
+    // Whole pixels that the clip touches, within the frame.
+    const Vec2 a = letterbox_.CanvasToPixel({clip_->min.x, clip_->max.y});
+    const Vec2 b = letterbox_.CanvasToPixel({clip_->max.x, clip_->min.y});
+    Painter::PixelBox box{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), static_cast<int>(std::ceil(b.x)),
+                          static_cast<int>(std::ceil(b.y))};
+    box.left = std::max(box.left, frame_.left);
+    box.top = std::max(box.top, frame_.top);
+    box.right = std::min(box.right, frame_.right);
+    box.bottom = std::min(box.bottom, frame_.bottom);
+    painter_.SetClip(box);
+}
+
+bool CanvasPainter::MayShow(const GameObject& object, const Rect& box) const {
+    if (!clip_) return true;
+    for (const GameObject* o = &object; o != nullptr && !IsRootCanvas(*o); o = o->parent())
+        if (FlatTurn(o->transform.localRotation) != glm::mat2(1.0f)) return true;
+    return ui::Overlaps(box, *clip_);
 }
 
 void CanvasPainter::DrawNode(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (const Canvas* c = object.Get<Canvas>(); c != nullptr && !c->enabled()) return;
+    const std::optional<Rect> outerClip = clip_;
+    for (const ui::ContentClip& list : lists_)
+        if (list.content == &object) clip_ = ui::Intersect(clip_, list.viewport);
+    if (clip_ != outerClip) {
+        // A list wholly scrolled away, or one whose viewport has no size, shows nothing.
+        if (ui::IsEmpty(*clip_)) {
+            clip_ = outerClip;
+            return;
+        }
+        ApplyClip();
+    }
+    const std::size_t outerLists = lists_.size();
     for (const auto& component : object.components()) {
+        if (std::optional<ui::ContentClip> list = ui::ContentClipOf(*component)) lists_.push_back(*list);
         if (!component->enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            DrawImage(object, *image);
-        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
-            DrawText(object, *text);
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+            if (MayShow(object, ui::RectOf(object))) DrawImage(object, *image);
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+            // A label may spill out of its box by about a line.
+            Rect box = ui::RectOf(object);
+            const float spill = text->fontSize * std::abs(object.transform.lossyScale().y);
+            box.min -= Vec2(spill);
+            box.max += Vec2(spill);
+            if (MayShow(object, box)) DrawText(object, *text);
+        }
     }
     for (const GameObject* child : object.children()) DrawNode(*child);
+    lists_.resize(outerLists);
+    if (clip_ != outerClip) {
+        clip_ = outerClip;
+        ApplyClip();
+    }
 }
 
 CanvasPainter::Placement CanvasPainter::Place(const GameObject& object) {

@@ -1,9 +1,13 @@
 #pragma once
 // Draws the UI: root canvases in sort order, each depth-first in hierarchy order
 // (children over their parent, later siblings over earlier ones), skipping whatever is
-// hidden. Also the small set of canvas-unit drawing calls the ad overlay is made of.
+// hidden. A scroll list's content is drawn only inside its viewport, and an element
+// wholly outside is not drawn at all (a long list costs what its visible cells cost).
+// Also the small set of canvas-unit drawing calls the ad overlay is made of.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/mat2x2.hpp>
 
@@ -11,6 +15,7 @@
 #include "platform/RectTransform.h"
 #include "platform/SpriteRecipe.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiLayout.h"
 #include "render/Painter.h"
 
 namespace pt {
@@ -60,6 +65,10 @@ private:
     Vec2 UvToPixel(const Placement& p, Vec2 uv) const;
 
     void DrawNode(const GameObject& object);
+    // Whether an element drawn in `box` (canvas units, before any turn) can show inside
+    // the clip; turned elements are left to the painter's clip.
+    bool MayShow(const GameObject& object, const Rect& box) const;
+    void ApplyClip();
     void DrawImage(const GameObject& object, const Image& image);
     void DrawText(const GameObject& object, const Text& text);
     // A sprite region (or, without a texture, the plain colour) filled into the element.
@@ -87,6 +96,11 @@ private:
     TextCache& text_;
     const Letterbox& letterbox_;
     std::function<void(const std::string&)> missingSprite_;
+    // While drawing: the lists above the element, and the part of the canvas it may show
+    // in (unset: all of it), and the painter's own clip outside every list.
+    std::vector<ui::ContentClip> lists_;
+    std::optional<Rect> clip_;
+    Painter::PixelBox frame_;
 };
 
 }  // namespace pt

@@ -190,6 +190,20 @@ bool Painter::ClipIsOutput(const SDL_Rect& clip) const {
     return SDL_RectEmpty(&clip) || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outputWidth_ && clip.y + clip.h >= outputHeight_);
 }
 
+Painter::PixelBox Painter::Clip() const {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_RectEmpty(&clip)) return {0, 0, outputWidth_, outputHeight_};
+    return {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+}
+
+void Painter::SetClip(const PixelBox& box) {
+    // An empty box clips everything away (SDL reads an empty rectangle as no clip).
+    const SDL_Rect clip{box.left, box.top, std::max(1, box.right - box.left), std::max(1, box.bottom - box.top)};
+    const SDL_Rect nothing{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, box.right > box.left && box.bottom > box.top ? &clip : &nothing);
+}
+
 void Painter::FillRect(Vec2 topLeft, Vec2 bottomRight, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;

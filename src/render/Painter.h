@@ -56,6 +56,15 @@ public:
     void Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices);
     void FillRect(Vec2 topLeft, Vec2 bottomRight, Color color);
 
+    // The output rectangle drawing is kept within, in whole pixels (right and bottom
+    // excluded); with no clip set, the whole output.
+    struct PixelBox {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const PixelBox&) const = default;
+    };
+    PixelBox Clip() const;
+    void SetClip(const PixelBox& box);
+
 private:
     // Quads first..last (four corners each) as triangles.
     void Geometry(const TextureRegion& region, const std::vector<PaintVertex>& corners, std::size_t first, std::size_t last);

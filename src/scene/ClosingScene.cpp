@@ -198,6 +198,7 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     stage.thePlayah = &player;
     stage.levelManagerMastahSO = player.levelManagerMastahSO;
     stage.lvl1EnemyManager = player.lvl1EnemyManager;
+    stage.weaponSRManager = player.weaponSRManager;
     stage.addtionalCoinAmtText = &giftCount;
     stage.NormalFightBGMGO = player.NormalFightBGMGO;
     stage.BossFightBGMGO = player.BossFightBGMGO;

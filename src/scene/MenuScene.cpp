@@ -14,6 +14,7 @@
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuild.h"
+#include "scene/WeaponShopScene.h"
 
 namespace pt {
 
@@ -131,19 +132,13 @@ void BuildTopMenu(World& world, LevelManager& lm) {
     layer.object->SetActive(false);
 }
 
-// The weapon shop's panel: the equipped weapon on show. The shop's list itself builds on it.
-void BuildShopPanels(World& world, LevelManager& lm) {
+// The five shop panels; the weapon shop's is the one a battle's end opens.
+void BuildShopPanels(World& world, const SceneContext& context, SceneRefs& refs) {
+    LevelManager& lm = *refs.levelManager;
     Layer weapons = MakeLayer(world, "WeapSRCanvas", kShopPanelOrder);
     lm.WeapSRCanvasGO = weapons.object;
     lm.WeapSRCanvas = weapons.canvas;
-    Image& panel = ui::MakeImage(world, *weapons.object, "Panel", RectTransform::Anchored({0.5f, 0}, {0, 560}, {1000, 640}),
-                                 "ui_panel");
-    panel.raycastTarget = true;
-    GameObject& p = panel.gameObject();
-    GradientTitle(world, p, "Title", RectTransform::At({0, 250}, {900, 100}), "WEAPONS", 70.0f);
-    ui::MakeImage(world, p, "EquippedCard", RectTransform::At({0, 10}, {300, 300}), "ui_card");
-    ui::MakeImage(world, p, "EquippedWeapon", RectTransform::At({0, 20}, {220, 220}), "weapon_1");
-    ui::MakeText(world, p, "EquippedLabel", RectTransform::At({0, -190}, {600, 70}), "EQUIPPED", 48.0f, Rgb(0x7CFF9B));
+    BuildWeaponShop(world, context, refs, *weapons.object);
 
     const Layer skills = MakeLayer(world, "WeapSkillSRCanvas", kShopPanelOrder);
     lm.WeapSkillSRCanvasGO = skills.object;
@@ -184,11 +179,11 @@ void BuildBattleOverlays(World& world, LevelManager& lm) {
 }
 }  // namespace
 
-void BuildMenuScene(World& world, const SceneContext&, SceneRefs& refs) {
+void BuildMenuScene(World& world, const SceneContext& context, SceneRefs& refs) {
     LevelManager& lm = *refs.levelManager;
     BuildBattleOverlays(world, lm);
     BuildTapToPlay(world, lm);
-    BuildShopPanels(world, lm);
+    BuildShopPanels(world, context, refs);
     BuildTopMenu(world, lm);
     BuildBottomMenu(world, refs, kMenuOrder);
     BuildPostBattle(world, lm, *refs.player);

@@ -26,12 +26,13 @@
 #include "scene/WeaponPool.h"
 #include "scene/ZeploScene.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, enemy, saveNotice})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, weaponShop, enemy, saveNotice})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -73,6 +74,10 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     player.bottomMenuManager = refs->bottomMenu;
     BuildWeaponPool(world, *refs);
     BuildBattleHud(world, *refs);
+    // The shop writes the equipped weapon's ammunition on the battle's counter and opens
+    // the rate prompt the settings scene made.
+    refs->weaponShop->ammoCountText = player.ammoAmountText;
+    refs->weaponShop->RateUSGO = lm.RateUsGO;
     BuildBattleEffects(world, *refs);
     // The enemy reads the progress bar, the orb and the sky the battle's scene made.
     BuildEnemyScene(world, context, *refs);

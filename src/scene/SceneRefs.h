@@ -13,6 +13,7 @@ class Camera;
 class SplashScreen;
 class PlayahController;
 class BottomMenuManager;
+class WeaponSRManager;
 class Lvl1EnemyManager;
 class SaveNotice;
 
@@ -22,6 +23,7 @@ struct SceneRefs {
     PlayahController* player = nullptr;
     SplashScreen* splash = nullptr;
     BottomMenuManager* bottomMenu = nullptr;
+    WeaponSRManager* weaponShop = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
     SaveNotice* saveNotice = nullptr;
     Camera* camera = nullptr;

@@ -72,7 +72,6 @@ void BuildWeaponPool(World& world, SceneRefs& refs) {
 
     for (int n = 1; n <= kWeaponCount; ++n) player.weaponSpriteArray.push_back(WeaponSpriteName(n));
     player.weaponBC2DFloat2.assign(kWeaponColliderSizes.begin(), kWeaponColliderSizes.end());
-    player.startingWeapon = {kStartingWeapon.weapon, kStartingWeapon.ammo, Int128(kStartingWeapon.power)};
 
     GameObject& sparksRoot = world.Create("metalHitSparksMastahPS");
     ParticleSystem& sparks = Sparks(world, nullptr, "metalHitSparks", 12, 3.0f);

@@ -16,7 +16,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "state/Int128.h"
 
 namespace pt {
 namespace {
@@ -24,14 +26,22 @@ namespace {
 using nlohmann::json;
 
 constexpr float kConsoleFrame = 1.0f / 30.0f;
+// Rows whose fields and operations are named from a stem, as the skill shops name theirs.
+const std::string kStems[] = {"Fire", "Ice"};
+constexpr int kCells = 6;
+constexpr float kCellHeight = 200.0f;
 
 // Stands in for a game manager: a field of every kind the console reads, and operations.
 class Keeper : public Component {
 public:
     std::string_view TypeName() const override { return "Keeper"; }
     const OperationTable* Ops() const override {
-        static const Operations<Keeper> ops{
-            {"Tap", &Keeper::Tap}, {"Add", &Keeper::Add}, {"Down", &Keeper::Down}, {"Up", &Keeper::Up}};
+        static const Operations<Keeper> ops = [] {
+            Operations<Keeper> o{{"Tap", &Keeper::Tap}, {"Add", &Keeper::Add}, {"Down", &Keeper::Down}, {"Up", &Keeper::Up},
+                                 {"Equip", &Keeper::Equip}};
+            for (int row = 0; row < 2; ++row) o.Add("Buying" + kStems[row] + "SkillPressed", &Keeper::Buy, row);
+            return o;
+        }();
         return &ops;
     }
     void Reflect(FieldVisitor& v) override {
@@ -49,11 +59,24 @@ public:
         v.Object("nothing", nullptr);
         v.Objects("shields", shields);
         v.Ref("label", label);
+        v.Field("levels", std::span<int32_t>(levels));
+        v.Field("speeds", std::span<float>(speeds));
+        v.Field("owned", std::span<bool>(owned));
+        v.Field("names", std::span<std::string>(names));
+        v.Decimals("prices", prices);
+        v.Refs("equipButtons", equipButtons);
+        for (int row = 0; row < 2; ++row) {
+            std::string stem = kStems[row];
+            stem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(stem[0])));
+            v.Field(stem + "EQBool", bought[static_cast<std::size_t>(row)]);
+        }
     }
     void Tap() { ++taps; }
     void Add(int n) { total += n; }
     void Down() { ++downs; }
     void Up() { ++ups; }
+    void Equip(int n) { equipped = n; }
+    void Buy(int row) { bought[static_cast<std::size_t>(row)] = true; }
 
     int32_t count = 7;
     float speed = 2.5f;
@@ -65,7 +88,14 @@ public:
     GameObject* corner = nullptr;
     std::vector<GameObject*> shields;
     Text* label = nullptr;
-    int taps = 0, total = 0, downs = 0, ups = 0;
+    int taps = 0, total = 0, downs = 0, ups = 0, equipped = 0;
+    std::array<int32_t, 3> levels{1, 2, 3};
+    std::array<float, 2> speeds{0.5f, 1.5f};
+    std::array<bool, 3> owned{true, false, true};
+    std::array<std::string, 2> names{"one", "two"};
+    std::array<Int128, 2> prices{Int128(7), Int128::Parse("12345678901234567890123").value()};
+    std::array<Button*, kCells> equipButtons{};
+    std::array<bool, 2> bought{};
 };
 
 class ShieldHealth : public Component {
@@ -120,6 +150,24 @@ public:
         cover->Add<Image>();
         cover->SetActive(false);
         keeper->panel = panel;
+
+        // A 400-tall window at the bottom onto six 200-tall cells: cells 0 and 1 in view.
+        GameObject& window = world_.Create("ListWindow", &canvas);
+        window.MakeRect(RectTransform::At({0, -600}, {600, 400}));
+        window.Add<Image>();
+        list = &world_.Create("List", &window);
+        list->MakeRect(RectTransform::Anchored({0.5f, 1.0f}, {0, 0}, {600, kCellHeight * kCells}, {0.5f, 1.0f}));
+        window.Add<ScrollView>().content = list;
+        for (int i = 0; i < kCells; ++i) {
+            GameObject& cell = world_.Create("Cell" + std::to_string(i), list);
+            cell.MakeRect(RectTransform::Anchored({0.5f, 1.0f}, {0, -kCellHeight * static_cast<float>(i)}, {600, kCellHeight}, {0.5f, 1.0f}));
+            GameObject& equip = world_.Create("EquipButton" + std::to_string(i), &cell);
+            equip.MakeRect(RectTransform::At({0, 0}, {200, 100}));
+            equip.Add<Image>();
+            Button& b = equip.Add<Button>();
+            b.onClick.push_back({keeper, "Equip", i + 1});
+            keeper->equipButtons[static_cast<std::size_t>(i)] = &b;
+        }
         world_.Boot();
     }
 
@@ -140,6 +188,13 @@ public:
                 }
         return found;
     }
+    std::vector<Component*> Singletons() const override {
+        std::vector<Component*> out;
+        for (const auto& o : world_.objects())
+            for (const auto& c : o->components())
+                if (FindSingleton(c->TypeName()) == c.get()) out.push_back(c.get());
+        return out;
+    }
     GameObject* touchArea() const override { return touch; }
     SimulatedAdNetwork* ads() override { return &adNetwork; }
     void ConfigureAds(bool fill, float delay) override {
@@ -155,6 +210,7 @@ public:
     GameObject* play = nullptr;
     GameObject* cover = nullptr;
     GameObject* touch = nullptr;
+    GameObject* list = nullptr;
     std::vector<std::string> log;
     SimulatedAdNetwork adNetwork;
 
@@ -200,6 +256,152 @@ TEST_F(AutomationConsoleTest, GetFollowsFieldsEntriesAndComponents) {
         const json reply = Send(json{{"op", "get"}, {"path", c.path}}.dump());
         EXPECT_EQ(reply, (json{{"ok", true}, {"value", c.value}})) << c.path;
     }
+}
+
+TEST_F(AutomationConsoleTest, GetReadsArraysWholeAndByEntryAndFieldsNamedFromAStem) {
+    target.keeper->bought[1] = true;
+    const struct {
+        const char* path;
+        json value;
+    } cases[] = {
+        {"Keeper.levels", {1, 2, 3}},
+        {"Keeper.levels[2]", 3},
+        {"Keeper.speeds[1]", 1.5},
+        {"Keeper.owned", {true, false, true}},
+        {"Keeper.owned[1]", false},
+        {"Keeper.names[0]", "one"},
+        {"Keeper.prices", {"7", "12345678901234567890123"}},
+        {"Keeper.prices[1]", "12345678901234567890123"},
+        {"Keeper.fireEQBool", false},
+        {"Keeper.iceEQBool", true},
+    };
+    for (const auto& c : cases) {
+        const json reply = Send(json{{"op", "get"}, {"path", c.path}}.dump());
+        EXPECT_EQ(reply, (json{{"ok", true}, {"value", c.value}})) << c.path;
+    }
+    EXPECT_EQ(Send(R"({"op":"get","path":"Keeper.equipButtons[3]"})").at("value").at("name"), "EquipButton3");
+    EXPECT_EQ(Send(R"({"op":"get","path":"Keeper.equipButtons"})").at("value").size(), static_cast<std::size_t>(kCells));
+    EXPECT_EQ(Send(R"({"op":"get","path":"Keeper.equipButtons[3].Image.sprite"})").at("value"), "");
+
+    const struct {
+        const char* path;
+        const char* error;
+    } errors[] = {
+        {"Keeper.levels[3]", "'Keeper.levels' has 3 entries, no [3]"},
+        {"Keeper.prices[2]", "'Keeper.prices' has 2 entries, no [2]"},
+        {"Keeper.equipButtons[6]", "'Keeper.equipButtons' has 6 entries, no [6]"},
+        {"Keeper.equipButtons.Image", "'Keeper.equipButtons' is a list: pick an entry with [index]"},
+        {"Keeper.levels[0].more", "'Keeper.levels[0]' is a value and has no field 'more'"},
+    };
+    for (const auto& c : errors) EXPECT_EQ(ErrorOf(json{{"op", "get"}, {"path", c.path}}.dump()), c.error) << c.path;
+}
+
+TEST_F(AutomationConsoleTest, ClickByHandlerNamesTheArgumentOfTheButtonItMeans) {
+    const struct {
+        const char* request;
+        const char* error;  // "" when it clicks
+        int equipped;
+    } cases[] = {
+        {R"({"op":"click","handler":"Keeper.Equip","arg":2})", "", 2},
+        {R"({"op":"click","handler":"Keeper.Equip","arg":1})", "", 1},
+        {R"({"op":"click","handler":"Keeper.Equip","arg":4})", "'Keeper.Equip(4)' is scrolled out of view", 1},
+        {R"({"op":"click","handler":"Keeper.Equip","arg":9})", "no button is bound to Keeper.Equip(9)", 1},
+        {R"({"op":"click","handler":"Keeper.Equip"})",
+         "2 buttons bound to Keeper.Equip can be pressed, with args 1, 2: give \"arg\"", 1},
+        {R"({"op":"click","handler":"Keeper.Tap","arg":1})", "'Keeper.Tap' takes no \"arg\"", 1},
+        {R"({"op":"click","target":"Keeper.panel","arg":1})", "\"arg\" goes with \"handler\"", 1},
+        {R"({"op":"click","handler":"Keeper.Equip","arg":"2"})", "\"arg\" must be a whole number in -2147483648..2147483647", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf(c.request), c.error) << c.request;
+        EXPECT_EQ(target.keeper->equipped, c.equipped) << c.request;
+    }
+    // Scrolled down by three cells, cell 3 is in view and cell 1 is not.
+    target.list->rect()->anchoredPosition.y = 3 * kCellHeight;
+    EXPECT_EQ(ErrorOf(R"({"op":"click","handler":"Keeper.Equip","arg":4})"), "");
+    EXPECT_EQ(target.keeper->equipped, 4);
+    EXPECT_EQ(ErrorOf(R"({"op":"click","handler":"Keeper.Equip","arg":2})"), "'Keeper.Equip(2)' is scrolled out of view");
+    EXPECT_EQ(ErrorOf(R"({"op":"click","target":"Keeper.equipButtons[1]"})"), "'Keeper.equipButtons[1]' is scrolled out of view");
+    EXPECT_EQ(ErrorOf(R"({"op":"click","target":"Keeper.equipButtons[4]"})"), "");
+    EXPECT_EQ(target.keeper->equipped, 5);
+}
+
+TEST_F(AutomationConsoleTest, InvokeChecksTheArgumentAgainstTheOperation) {
+    const struct {
+        const char* request;
+        const char* error;
+    } cases[] = {
+        {R"({"op":"invoke","handler":"Keeper.BuyingIceSkillPressed"})", ""},
+        {R"({"op":"invoke","handler":"Keeper.BuyingFireSkillPressed","arg":1})", "'Keeper.BuyingFireSkillPressed' takes no \"arg\""},
+        {R"({"op":"invoke","handler":"Keeper.Equip"})", "'Keeper.Equip' needs a whole-number \"arg\""},
+        {R"({"op":"invoke","handler":"Keeper.Tap","arg":3})", "'Keeper.Tap' takes no \"arg\""},
+    };
+    Send(R"({"op":"step"})");  // the keeper starts
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.request), c.error) << c.request;
+    EXPECT_EQ(target.keeper->bought, (std::array<bool, 2>{false, true})) << "each name calls its own row";
+    EXPECT_EQ(target.keeper->taps, 0);
+}
+
+TEST_F(AutomationConsoleTest, ListAnswersWhatAPlayerCouldPressNow) {
+    auto listed = [&] {
+        const json reply = Send(R"({"op":"list"})");
+        EXPECT_EQ(reply.at("screen"), "battle");
+        return reply.at("buttons");
+    };
+    const json all = listed();
+    const json expected = json::parse(R"([
+        {"object":"TouchArea","handler":"Keeper.Down","target":null},
+        {"object":"PlayButton","handler":"Keeper.Tap","target":null},
+        {"object":"EquipButton0","handler":"Keeper.Equip","arg":1,"target":"Keeper.equipButtons[0]"},
+        {"object":"EquipButton1","handler":"Keeper.Equip","arg":2,"target":"Keeper.equipButtons[1]"}
+    ])");
+    EXPECT_EQ(all, expected) << "cells 2 to 5 are scrolled out of view";
+
+    target.list->rect()->anchoredPosition.y = 5 * kCellHeight - 100.0f;  // cell 4 half in view, cell 5 whole
+    target.play->Get<Button>()->interactable = false;
+    auto objects = [&] {
+        std::vector<std::string> out;
+        for (const json& b : listed()) out.push_back(b.at("object"));
+        return out;
+    };
+    EXPECT_EQ(objects(), (std::vector<std::string>{"TouchArea", "EquipButton4", "EquipButton5"}));
+
+    target.cover->SetActive(true);
+    EXPECT_EQ(objects(), (std::vector<std::string>{"EquipButton4", "EquipButton5"}))
+        << "the cover hides the touch area, not the list drawn over it";
+    EXPECT_EQ(target.world().time.frameCount, 0) << "listing runs no frame";
+}
+
+TEST_F(AutomationConsoleTest, ScrollAndDragMoveTheListShownAsTheWheelAndAFingerWould) {
+    auto y = [&] { return target.list->rect()->anchoredPosition.y; };
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","notches":-2})"), "");
+    EXPECT_FLOAT_EQ(y(), 240.0f) << "two notches towards the player: further down";
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","pages":1})"), "");
+    EXPECT_FLOAT_EQ(y(), 0.0f) << "a page up, stopped at the top";
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","pages":-9,"target":"Keeper.equipButtons[0]"})"), "");
+    EXPECT_FLOAT_EQ(y(), 800.0f) << "over a named element; stopped at the bottom";
+
+    target.list->rect()->anchoredPosition.y = 0.0f;
+    EXPECT_EQ(ErrorOf(R"({"op":"drag","dy":150,"frames":3})"), "");
+    const float dragged = y();
+    EXPECT_GT(dragged, 100.0f) << "the list follows the finger up";
+    Send(R"({"op":"step","frames":30})");
+    EXPECT_GT(y(), dragged) << "and a quick drag glides on";
+    EXPECT_EQ(target.keeper->equipped, 0) << "a drag is no tap";
+
+    const struct {
+        const char* request;
+        const char* error;
+    } errors[] = {
+        {R"({"op":"scroll"})", "give \"notches\" or \"pages\" (positive: towards the top)"},
+        {R"({"op":"scroll","notches":1.5})", "\"notches\" must be a whole number in -1000..1000"},
+        {R"({"op":"drag"})", "missing \"dy\""},
+        {R"({"op":"drag","dy":10,"frames":0})", "\"frames\" must be in 1..300"},
+        {R"({"op":"scroll","notches":1,"target":"Keeper.count"})", "'Keeper.count' is not an object"},
+    };
+    for (const auto& c : errors) EXPECT_EQ(ErrorOf(c.request), c.error) << c.request;
+    target.list->parent()->SetActive(false);
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","notches":1})"), "no list is shown that can be scrolled");
 }
 
 TEST_F(AutomationConsoleTest, GetDescribesObjects) {

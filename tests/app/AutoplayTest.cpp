@@ -1,7 +1,7 @@
 // The autoplay bot and its runner: the executable plays battles on its own and prints the
 // same lines for the same seed; in the game itself the bot gets past the consent
-// questions, spends its coins on attack speed while they cover the price, and a battle
-// that outlasts the frame limit stops the run.
+// questions, unlocks, equips and upgrades weapons while its coins cover the price, and a
+// battle that outlasts the frame limit stops the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "app/AutoplayBot.h"
 #include "app/AutoplayRunner.h"
 #include "platform/TempFolder.h"
-#include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "support/RunGame.h"
 #include "support/TestGame.h"
 
@@ -33,12 +33,13 @@ Printed Autoplay(const TempFolder& folder, const std::string& args) {
     return {run.exitCode, run.Lines(), run.out};
 }
 
-// "battle 1: stage 0 won, coins 1000, throws 7, frames 412", read back; nullopt for any
-// other line.
+// "battle 1: stage 0 won, weapon 1 (power 0, ammo 0), coins 1000, throws 7, frames 412",
+// read back; nullopt for any other line.
 struct BattleLine {
     int battle = 0;
     int stage = 0;
     bool won = false;
+    int weapon = 0, powerLevel = 0, ammoLevel = 0;
     long long coins = 0;
     int throws = 0;
     int frames = 0;
@@ -48,10 +49,12 @@ std::optional<BattleLine> ReadBattle(const std::string& line) {
     BattleLine b;
     char outcome[5] = {};
     int end = 0;
-    const int read = std::sscanf(line.c_str(), "battle %d: stage %d %4[a-z], coins %lld, throws %d, frames %d%n", &b.battle,
-                                 &b.stage, outcome, &b.coins, &b.throws, &b.frames, &end);
+    const int read = std::sscanf(line.c_str(),
+                                 "battle %d: stage %d %4[a-z], weapon %d (power %d, ammo %d), coins %lld, throws %d, frames %d%n",
+                                 &b.battle, &b.stage, outcome, &b.weapon, &b.powerLevel, &b.ammoLevel, &b.coins, &b.throws,
+                                 &b.frames, &end);
     const std::string said = outcome;
-    if (read != 6 || static_cast<std::size_t>(end) != line.size() || (said != "won" && said != "lost")) return std::nullopt;
+    if (read != 9 || static_cast<std::size_t>(end) != line.size() || (said != "won" && said != "lost")) return std::nullopt;
     b.won = said == "won";
     return b;
 }
@@ -72,7 +75,9 @@ TEST(AutoplayTest, TheProgramPlaysBattlesAndTheSameSeedPrintsTheSame) {
         battles.push_back(*line);
     }
     EXPECT_EQ(battles[0].stage, 0);
+    EXPECT_EQ(battles[0].weapon, 1) << "the first battle throws the starting weapon";
     EXPECT_TRUE(battles[0].won) << "a held finger wins the first stage";
+    EXPECT_EQ(battles[1].weapon, 2) << "weapon 2 is free after the first battle, and stronger";
     EXPECT_GT(battles[0].throws, 0);
     for (std::size_t i = 1; i < 3; ++i)
         EXPECT_EQ(battles[i].stage, battles[i - 1].stage + (battles[i - 1].won ? 1 : 0)) << "a win moves on a stage";
@@ -96,7 +101,7 @@ TEST(AutoplayTest, TheProgramPlaysBattlesAndTheSameSeedPrintsTheSame) {
     EXPECT_TRUE(std::filesystem::exists(first / "data" / "myFile.qsv")) << "the run ends by going to the background";
 }
 
-TEST(AutoplayTest, AnswersTheConsentQuestionsAndBuysAttackSpeedWhileTheCoinsLast) {
+TEST(AutoplayTest, AnswersTheConsentQuestionsThenUnlocksEquipsAndUpgradesWhileTheCoinsLast) {
     test::TestGame t{test::TestGame::NotStarted{}};
     GameOptions options = test::HeadlessOptions(t.dir.path());
     options.region = "DE";  // asks for consent before the first battle
@@ -111,18 +116,18 @@ TEST(AutoplayTest, AnswersTheConsentQuestionsAndBuysAttackSpeedWhileTheCoinsLast
     const Int128 coinsAfterFirst = bot.coins();
     ASSERT_GT(coinsAfterFirst, Int128(0));
 
-    // Stage 1's attack-speed levels, cheapest first, as long as the coins cover them.
-    Int128 spend(0);
-    for (int32_t level = 0; level < BottomMenuManager::kMaxLVL; ++level) {
-        const Int128 price = BottomMenuManager::UpgradePrice(BottomMenuManager::kATKSpeed, level, 1);
-        if (spend + price > coinsAfterFirst) break;
-        spend += price;
-    }
-    ASSERT_GT(spend, Int128(0));
     const std::optional<AutoplayBot::Battle> second = bot.PlayBattle();
     ASSERT_TRUE(second) << bot.error();
     EXPECT_EQ(second->stage, 1);
-    EXPECT_EQ(bot.coins(), coinsAfterFirst - spend + second->coins);
+    auto& shop = t.Get<WeaponSRManager>("WeaponSRManager");
+    EXPECT_TRUE(shop.unlockedWeaponBool[2]) << "weapon 2 unlocks for free";
+    EXPECT_EQ(second->weapon, 2);
+    EXPECT_EQ(shop.eqWeaponINT, 2);
+    EXPECT_GT(second->powerLevel + second->ammoLevel, 0) << "the coins went into weapon 2's upgrades";
+    // What is left after the shopping buys neither upgrade.
+    const Int128 left = bot.coins() - second->coins;
+    EXPECT_LT(left, std::min(shop.upgradePowerCostPriceArray[1], shop.upgradeAmmoCostPriceArray[1]));
+    EXPECT_LT(left, coinsAfterFirst);
 }
 
 TEST(AutoplayTest, ABattleThatOutlastsTheLimitStopsTheRun) {

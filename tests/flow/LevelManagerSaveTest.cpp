@@ -218,6 +218,17 @@ TEST(LevelManagerSaveTest, CoinsCollectedAfterTheFirstFullSaveSurviveAQuit) {
     EXPECT_EQ(t.lm().CoinCountText->text, "350");
 }
 
+TEST(LevelManagerSaveTest, APauseInBattleSavesWithoutRefillingTheAmmunition) {
+    PlayedGame t;
+    for (int pause = 0; pause < 2; ++pause) {
+        t.player().ammoAmount = 3;
+        t.game->Pause(true);
+        t.game->Pause(false);
+        EXPECT_EQ(t.player().ammoAmount, 3) << "pause " << pause;
+        EXPECT_TRUE(t.lm().savedQSVVals);
+    }
+}
+
 TEST(LevelManagerSaveTest, CoinTotalAtItsMaximumStaysThereThroughCollectingAndARestart) {
     PlayedGame t;
     t.so().TotalCoinCountInt128SO = Int128::Max() - 10;

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/TempFolder.h"
 #include "render/RgbaImage.h"
@@ -397,6 +398,48 @@ TEST(RendererTest, TextsAreBakedOnceAndFreedWhenNoLongerShown) {
     EXPECT_EQ(f.renderer->cachedTexts(), 2u) << "the old string stays a while";
     for (int i = 0; i < 100; ++i) f.world.Frame(0.03f);
     EXPECT_EQ(f.renderer->cachedTexts(), 1u);
+}
+
+TEST(RendererTest, AScrollListDrawsItsCellsOnlyInsideItsWindow) {
+    // A 600 x 600 window (y -300..300) onto a list of five 300-tall cells, scrolled down by
+    // 450: cell 0 is out of view above, cell 1 half in view, cells 2 and 3 below it, and
+    // cell 4 out of view below. Each cell has a label and a sprite of its own.
+    RenderFixture f;
+    Image& window = f.Box(*f.canvas, "Window", {0, 0}, {600, 600}, kBlue);
+    GameObject& list = f.world.Create("List", &window.gameObject());
+    list.MakeRect(RectTransform::Anchored({0.5f, 1.0f}, {0, 450}, {600, 1500}, {0.5f, 1.0f}));
+    ScrollView& scroll = window.gameObject().Add<ScrollView>();
+    scroll.content = &list;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& cell = f.world.Create("Cell" + std::to_string(i), &list);
+        cell.MakeRect(RectTransform::Anchored({0.5f, 1.0f}, {0, -300.0f * static_cast<float>(i)}, {600, 300}, {0.5f, 1.0f}));
+        cell.Add<Image>().color = kGreen;
+        f.Box(cell, "Badge", {-200, 0}, {100, 100}, kWhite, "red");
+        GameObject& label = f.world.Create("Label", &cell);
+        label.MakeRect(RectTransform::At({100, 0}, {300, 100}));
+        label.Add<Text>().text = "cell " + std::to_string(i);
+    }
+    // Over the window, outside the list: not clipped by it.
+    f.Box(*f.canvas, "Over", {0, 600}, {100, 100}, kRed);
+    const RgbaImage frame = f.Frame();
+
+    const struct {
+        const char* what;
+        Vec2 at;
+        Color seen;
+    } cases[] = {
+        {"cell 0, scrolled out above", {250, 600}, kSky},
+        {"the part of cell 1 above the window", {250, 420}, kSky},
+        {"the part of cell 1 in view", {250, 200}, kGreen},
+        {"cell 1's badge, half in view", {-200, 280}, kRed},
+        {"cell 1's badge, the half above the window", {-200, 320}, kSky},
+        {"cell 2 in view", {250, 0}, kGreen},
+        {"cell 4, below the window", {250, -500}, kSky},
+        {"cell 4's badge", {-200, -500}, kSky},
+        {"what is drawn after the list is not clipped", {0, 600}, kRed},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(Near(RenderFixture::AtCanvas(frame, c.at), c.seen)) << c.what;
+    EXPECT_EQ(f.renderer->cachedTexts(), 3u) << "only the labels of cells 1 to 3 are drawn";
 }
 
 TEST(RendererTest, WindowToCanvasMapsTheLetterboxedFrame) {

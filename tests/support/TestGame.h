@@ -43,12 +43,16 @@ struct TestGame {
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) game->Frame(kFrameTime);
     }
-    // A tap at the centre of a UI element through the real input path; false (and no
-    // tap) when the element is hidden or something else would take the press.
+    // A tap at the centre of a UI element (of its part inside the lists it is in) through
+    // the real input path; false (and no tap) when the element is hidden, scrolled out of
+    // view, or something else would take the press.
     bool Click(GameObject& element) {
         World& w = game->world();
         if (!element.activeInHierarchy() || !ui::IsDrawn(element)) return false;
-        const Vec2 at = ui::RectOf(element).center();
+        Rect visible = ui::RectOf(element);
+        if (const std::optional<Rect> clip = ui::ClipOf(element)) visible = ui::Intersect(visible, *clip);
+        if (ui::IsEmpty(visible)) return false;
+        const Vec2 at = visible.center();
         if (w.HitTest(at).element != &element) return false;
         w.QueuePointer({PointerPhase::Down, at});
         w.QueuePointer({PointerPhase::Up, at});

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 
 namespace pt {
@@ -58,6 +59,7 @@ void TurnOffStageComplete::TurnOffJibunStageCompleteGO() {
     }
     Show(PostBattleCanvasGO, true);
     gameObject().SetActive(false);
+    weaponSRManager->BackFromBattle();
     lvl1EnemyManager->TurnOffAllShields();
 }
 

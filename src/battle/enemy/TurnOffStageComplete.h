@@ -12,6 +12,7 @@ struct LevelManagerMastahSO;
 class LevelManager;
 class PlayahController;
 class Lvl1EnemyManager;
+class WeaponSRManager;
 class AddtionalCoinAmtText;
 class Text;
 
@@ -30,6 +31,7 @@ public:
     PlayahController* thePlayah = nullptr;
     LevelManagerMastahSO* levelManagerMastahSO = nullptr;
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
+    WeaponSRManager* weaponSRManager = nullptr;
     AddtionalCoinAmtText* addtionalCoinAmtText = nullptr;
     GameObject* NormalFightBGMGO = nullptr;
     GameObject* BossFightBGMGO = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/SaveKeys.h"
 
@@ -109,7 +110,12 @@ void PlayahController::Start() {
     }
     CreateNativeArray();
     isPointerDown = isShooting = beginAtkCountdown = increaseDelaySpamTimer = !attackMode;
-    TakeStartingWeapon();
+    // The bonus skill shop is not in the scene yet; the weapon shop's load hands over the
+    // equipped weapon's ammunition and power.
+    weaponSRManager->PadlockLevelChecker();
+    weaponSRManager->QSVUnlockWeaponQSVChecker();
+    weaponSRManager->QSVEQWeaponQSVChecker();
+    weaponSRManager->QSVPowerAndAmmoLevelQSVChecker();
     StartShootingStars();
     PickSky();
     camXform->localPosition = kOriginalCamPos;
@@ -125,13 +131,6 @@ void PlayahController::Start() {
     Show(touchAreaGO, true);
     totalCoinCollected = Int128(0);
     summoningInProgressBattleTexts = false;
-}
-
-void PlayahController::TakeStartingWeapon() {
-    ammoAmount = startingWeapon.ammo;
-    powerAmount = startingWeapon.power;
-    criticalPowerAmount = Int128(2) * powerAmount;
-    ShowAmmo();
 }
 
 void PlayahController::ShowAmmo() {
@@ -150,7 +149,7 @@ void PlayahController::SetUpBattle() {
     runningSuccessfulDeathBoolOnlyOnce = moveEnemyBack = moveEnemyBackDropFirst = ranOutOfAmmo = false;
     ranOutOfAmmoEnemyDeathRocketDelay = 0.0f;
 
-    selectedWeaponInt = startingWeapon.weapon - 1;
+    selectedWeaponInt = weaponSRManager->eqWeaponINT - 1;
     EquipWeaponOnCopies();
 
     const int32_t moveLevel = bottomMenuManager != nullptr ? bottomMenuManager->currentMoveSpeedLVL : 0;
@@ -209,9 +208,7 @@ void PlayahController::PlayFightMusic() {
 }
 
 void PlayahController::ComingBackFromMenu() {
-    // The full save hands over the weapon; the flow has set the enemy up for the new stage.
-    TakeStartingWeapon();
-
+    // The full save has handed over the weapon; the flow has set the enemy up for the new stage.
     StartShootingStars();
     PickSky();
     camXform->localPosition = kOriginalCamPos;
@@ -262,6 +259,7 @@ void PlayahController::LostBattleScreen() {
     postBattleCollect.ShowChildPanels(!firstStage);
     levelManager->finalCollectedCoinVal = totalCoinCollected;
     levelManager->PostBattleCanvasGO->SetActive(true);
+    weaponSRManager->BackFromBattle();
     if (lvl1EnemyManager != nullptr) lvl1EnemyManager->TurnOffAllShields();
     moveEnemyBack = false;
 }

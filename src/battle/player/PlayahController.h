@@ -31,6 +31,7 @@ class Image;
 class Animator;
 class LevelManager;
 class BottomMenuManager;
+class WeaponSRManager;
 class CoinManager;
 class DeathCamShake;
 class Lvl1EnemyManager;
@@ -94,13 +95,6 @@ public:
     // Shows the fight music of the stage (boss or normal) and hides the others.
     void PlayFightMusic();
 
-    // What the weapon shop hands over for the equipped weapon.
-    struct WeaponHandOver {
-        int32_t weapon = 1;
-        int32_t ammo = 0;
-        Int128 power;
-    };
-
     // --- scene references ---
     LevelManagerMastahSO* levelManagerMastahSO = nullptr;
     PrefsStore* prefs = nullptr;
@@ -110,8 +104,9 @@ public:
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
     Random* random = nullptr;
     JobSystem* jobs = nullptr;
-    // Until the weapon shop hands over its own values: weapon 1 at level 0.
-    WeaponHandOver startingWeapon;
+    // The weapon shop: loaded on start, it hands over the equipped weapon's ammunition
+    // and power; the battle throws the weapon it has equipped.
+    WeaponSRManager* weaponSRManager = nullptr;
 
     GameObject* NormalFightBGMGO = nullptr;
     GameObject* BossFightBGMGO = nullptr;
@@ -317,7 +312,6 @@ public:
 private:
     // Set-up shared by the first battle and every rebuild.
     void SetUpBattle();
-    void TakeStartingWeapon();
     void WriteDamageTexts();
     void EquipWeaponOnCopies();
     void ShowTutorialAndSatellite();

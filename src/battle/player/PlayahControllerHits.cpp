@@ -14,6 +14,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/SaveKeys.h"
 
@@ -168,7 +169,8 @@ void PlayahController::ChangeShieldPiecesRenderer() {
 }
 
 void PlayahController::CalculateIncreaseGreenBarAmt() {
-    criticalPowerAmount = Int128(2) * powerAmount;
+    // Twice the power, held at the largest amount rather than wrapping to a negative one.
+    criticalPowerAmount = WeaponSRManager::CriticalPower(powerAmount);
     const float health = lvl1EnemyManager->enemyHealth.ToFloat();
     increaseGreenLvlingBarAmt = powerAmount.ToFloat() / health;
     CritincreaseGreenLvlingBarAmt = criticalPowerAmount.ToFloat() / health;

@@ -49,6 +49,7 @@ float Spring(float current, float target, float& speed, float time, float dt) {
 void ScrollView::Reflect(FieldVisitor& v) {
     v.Field("velocity", velocity);
     v.Field("vertical", vertical);
+    v.Field("scrollSensitivity", scrollSensitivity);
     v.Text("verticalNormalizedPosition", [this] { return std::to_string(verticalNormalizedPosition()); }, true);
 }
 
@@ -127,6 +128,24 @@ void ScrollView::OnDrag(Vec2 p, Vec2) {
 }
 
 void ScrollView::OnEndDrag(Vec2) { dragging_ = false; }
+
+void ScrollView::OnScroll(Vec2, float notches, int pages) {
+    if (!vertical || !Ready() || dragging_) return;
+    const float scale = CanvasScale();
+    if (scale == 0.0f) return;
+    const float page = ui::RectOf(viewport != nullptr ? *viewport : gameObject()).size().y / scale;
+    velocity = Vec2(0.0f);
+    // Towards the top is towards y = 0; the wheel stops hard at either end.
+    SetContentY(ContentY() - notches * scrollSensitivity - static_cast<float>(pages) * page);
+    SetContentY(ContentY() + OffsetIntoRange());
+    previousY_ = ContentY();
+}
+
+void ScrollView::OnDisable() {
+    // Hidden, the list keeps its place: it neither glides on nor springs back unseen.
+    dragging_ = false;
+    velocity = Vec2(0.0f);
+}
 
 void ScrollView::AnimationTick(float) {
     const float dt = world().time.unscaledDeltaTime;

@@ -1,7 +1,11 @@
 #include "platform/ui/UiLayout.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollClip.h"
 
 namespace pt::ui {
 
@@ -59,5 +63,36 @@ bool IsDrawn(const GameObject& object) {
         if (auto* c = o->Get<Canvas>(); c != nullptr && !c->enabled()) return false;
     return true;
 }
+
+std::optional<ContentClip> ContentClipOf(const Component& component) {
+    const auto* list = dynamic_cast<const ScrollClip*>(&component);
+    if (list == nullptr || list->clippedContent() == nullptr) return std::nullopt;
+    return ContentClip{list->clippedContent(), RectOf(list->clipViewport())};
+}
+
+std::optional<Rect> ClipOf(const GameObject& object) {
+    // A list clips its content wherever the list sits above it: walk up, remembering
+    // the path, and meet the viewport of each list whose content lies on the path.
+    std::optional<Rect> clip;
+    std::vector<const GameObject*> path;
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        path.push_back(o);
+        for (const auto& c : o->components()) {
+            const auto* list = dynamic_cast<const ScrollClip*>(c.get());
+            if (list == nullptr || list->clippedContent() == nullptr) continue;
+            if (std::find(path.begin(), path.end(), list->clippedContent()) != path.end())
+                clip = Intersect(clip, RectOf(list->clipViewport()));
+        }
+    }
+    return clip;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) { return a ? Intersect(*a, b) : b; }
+
+bool IsEmpty(const Rect& r) { return !(r.min.x < r.max.x && r.min.y < r.max.y); }
+
+bool Overlaps(const Rect& a, const Rect& b) { return !IsEmpty(Intersect(a, b)); }
 
 }  // namespace pt::ui

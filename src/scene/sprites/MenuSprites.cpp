@@ -14,6 +14,26 @@ SpriteRecipe Card() {
     return r;
 }
 
+// A weapon shop cell: a dark slab the list's cells sit on.
+SpriteRecipe ShopCell() {
+    SpriteRecipe r{.name = "ui_shop_cell", .width = 160, .height = 160, .slice = {40, 40, 40, 40}};
+    r.shapes = {
+        RoundedRect({4, 4}, {156, 156}, 28, LinearGradient({0, 156}, {0, 4}, Rgb(0x2A3478), Rgb(0x1A2052)))
+            .Outline(4, Rgb(0x4B58B8)),
+    };
+    return r;
+}
+
+// The border round the equipped weapon's picture: a gold frame, empty inside.
+SpriteRecipe SelectionFrame() {
+    SpriteRecipe r{.name = "ui_select_frame", .width = 160, .height = 160, .slice = {44, 44, 44, 44}};
+    r.shapes = {
+        RoundedRect({6, 6}, {154, 154}, 30, Rgb(0xFFD54A)).StrokeOnly(10, Rgb(0xFFD54A)),
+        RoundedRect({14, 14}, {146, 146}, 24, Rgb(0xFFF3A0)).StrokeOnly(3, WithAlpha(Rgb(0xFFF3A0), 0.8f)),
+    };
+    return r;
+}
+
 SpriteRecipe BottomBar() {
     SpriteRecipe r{.name = "ui_bottom_bar", .width = 256, .height = 128, .slice = {60, 60, 50, 60}};
     r.shapes = {
@@ -59,6 +79,8 @@ SpriteRecipe ZeploNoAds() {
 
 void AddMenuSprites(SpriteLibrary& library) {
     library.Add(Card());
+    library.Add(ShopCell());
+    library.Add(SelectionFrame());
     library.Add(BottomBar());
     library.Add(ZeploDoubleCoin());
     library.Add(ZeploNoAds());

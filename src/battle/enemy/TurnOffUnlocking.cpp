@@ -1,0 +1,23 @@
+#include "battle/enemy/TurnOffUnlocking.h"
+
+#include "flow/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+
+namespace pt {
+
+const OperationTable* TurnOffUnlocking::Ops() const {
+    static const Operations<TurnOffUnlocking> ops{
+            {"TurnOnUnlockingSound", &TurnOffUnlocking::TurnOnUnlockingSound},
+            {"TurnOffJibunGODesu", &TurnOffUnlocking::TurnOffJibunGODesu},
+    };
+    return &ops;
+}
+
+void TurnOffUnlocking::TurnOnUnlockingSound() {
+    if (theLM->soundOffSettingsYes == 0 && unlockingSound != nullptr) unlockingSound->Play();
+}
+
+void TurnOffUnlocking::TurnOffJibunGODesu() { gameObject().SetActive(false); }
+
+}  // namespace pt

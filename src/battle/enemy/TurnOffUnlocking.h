@@ -1,0 +1,24 @@
+#pragma once
+// On the weapon shop's unlock effect: its animation plays the unlock sound as the lock
+// bursts and hides the effect at its end.
+#include "platform/Component.h"
+
+namespace pt {
+
+class AudioSource;
+class LevelManager;
+
+class TurnOffUnlocking : public Component {
+public:
+    std::string_view TypeName() const override { return "TurnOffUnlocking"; }
+    const OperationTable* Ops() const override;
+
+    void TurnOnUnlockingSound();
+    void TurnOffJibunGODesu();
+
+    // --- scene references ---
+    LevelManager* theLM = nullptr;  // whether sound effects are on
+    AudioSource* unlockingSound = nullptr;
+};
+
+}  // namespace pt
