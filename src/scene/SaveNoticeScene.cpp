@@ -13,10 +13,11 @@ namespace {
 // at any moment of the run.
 constexpr int kNoticeSortOrder = 120;
 constexpr Vec2 kBottom{0.5f, 0.0f};
-// Small, just above the bottom edge, out of the way of the buttons.
-constexpr Vec2 kNoticeAt{0.0f, 40.0f};
-constexpr Vec2 kNoticeSize{1000.0f, 56.0f};
-constexpr float kNoticeFontSize = 34.0f;
+// Small, in the strip below the battle's ammunition pill and mode button (and the menus'
+// buttons), on every screen.
+constexpr Vec2 kNoticeAt{0.0f, 6.0f};
+constexpr Vec2 kNoticeSize{1040.0f, 44.0f};
+constexpr float kNoticeFontSize = 30.0f;
 constexpr Color kWarningAmber = Rgb(0xFFC46B);
 }  // namespace
 
