@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,7 @@ public:
     void Pause(bool pause) override { game_.Pause(pause); }
     std::string Screen() const override { return game_.Screen(); }
     pt::Component* FindSingleton(std::string_view typeName) const override { return game_.FindSingleton(typeName); }
+    std::vector<pt::Component*> Singletons() const override { return game_.Singletons(); }
     pt::GameObject* touchArea() const override { return game_.touchArea(); }
     pt::SimulatedAdNetwork* ads() override { return &game_.ads(); }
     void ConfigureAds(bool fill, float loadDelaySeconds) override { game_.ads().Configure(fill, loadDelaySeconds); }
