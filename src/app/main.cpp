@@ -50,8 +50,10 @@ int Play(const pt::LaunchOptions& o) {
     const int fps = FrameRate(game, o.fps);
     const float frameDt = 1.0f / static_cast<float>(fps);
     const bool software = o.renderer == pt::RendererChoice::Software;
-    // The window hears Ctrl+C and SIGTERM through SDL, as a quit.
-    if (o.mode != pt::RunMode::Window) pt::InstallStopSignals();
+    // Runs that save at their end stop early on Ctrl+C or SIGTERM and still save; the
+    // window hears them through SDL, as a quit.
+    if (o.mode == pt::RunMode::Automation || o.mode == pt::RunMode::Headless || o.mode == pt::RunMode::Autoplay)
+        pt::InstallStopSignals();
     switch (o.mode) {
         case pt::RunMode::Window:
             return pt::WindowRunner(game, fps, software).Run();

@@ -30,6 +30,9 @@ constexpr mode_t kFileMode = 0644;
 std::atomic<unsigned> tempCounter{0};
 
 constexpr std::string_view kTempMark = ".tmp-";
+// The widest process id and write counter a temporary name can carry.
+constexpr std::size_t kMostPidDigits = std::numeric_limits<pid_t>::digits10 + 1;
+constexpr std::size_t kMostCounterDigits = std::numeric_limits<unsigned>::digits10 + 1;
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
@@ -244,7 +247,7 @@ int RemoveStaleTemps(const fs::path& file) {
         const std::string_view rest = std::string_view(name).substr(prefix.size());
         const std::size_t dash = rest.find('-');
         if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) ||
-            rest.size() - dash - 1 > std::numeric_limits<unsigned>::digits10 || dash > std::numeric_limits<pid_t>::digits10) {
+            rest.size() - dash - 1 > kMostCounterDigits || dash > kMostPidDigits) {
             continue;
         }
         std::error_code kindError;

@@ -101,7 +101,6 @@ std::optional<fs::path> UnlessEmpty(fs::path path) {
     return path.empty() ? std::nullopt : std::optional<fs::path>(std::move(path));
 }
 
-
 // A damaged file is kept under another name for a look later; returns that name.
 std::optional<fs::path> KeepSaveAside(const fs::path& file, const std::string& damage) {
     std::optional<fs::path> aside = UnlessEmpty(MoveAside(file));
@@ -117,8 +116,8 @@ std::optional<fs::path> KeepSaveAside(const fs::path& file, const std::string& d
 std::optional<fs::path> CopyPartial(const fs::path& file, int dropped) {
     std::optional<fs::path> copy = UnlessEmpty(CopyAside(file));
     if (copy) {
-        TellFileTrouble(file.string() + " had " + std::to_string(dropped) + " malformed entries; the whole file is kept as " +
-             copy->string());
+        TellFileTrouble(file.string() + " had " + std::to_string(dropped) +
+                        " malformed entries; the whole file is kept as " + copy->string());
     }
     return copy;
 }
