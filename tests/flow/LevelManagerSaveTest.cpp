@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -346,6 +347,22 @@ TEST(LevelManagerSaveTest, AFullDiskIsToldOnceShownAndRetriedWhileTheOldSaveStay
     EXPECT_EQ(t.Notice(), "");
     EXPECT_EQ(SaveStore::Open(t.game->saveFile()).LoadString(kTotalCoinCount), "150");
     EXPECT_EQ(PrefsStore(t.dir.path() / "prefs.json").GetInt(kVibrationOn), 1);
+}
+
+TEST(LevelManagerSaveTest, AReadOnlyDataFolderKeepsTheOldSaveAndShowsWhy) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder anyway";
+    PlayedGame t;
+    t.CollectAfterALostBattle(100);
+    t.TapToPlay();
+    std::filesystem::permissions(t.dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    t.CollectAfterALostBattle(50);
+    t.game->Pause(true);
+    t.Step();
+    std::filesystem::permissions(t.dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(t.Notice(), "progress can't be saved: Permission denied");
+    EXPECT_EQ(SaveStore::Open(t.game->saveFile()).LoadString(kTotalCoinCount), "100");
+    t.game->Pause(true);
+    EXPECT_EQ(SaveStore::Open(t.game->saveFile()).LoadString(kTotalCoinCount), "150");
 }
 
 TEST(LevelManagerSaveTest, ADataFolderThatCannotExistIsToldAndShownWhileTheGamePlays) {
