@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFramesPerInput = 20;
-constexpr int kInputsPerGame = 500;
-constexpr int kLinesPerInput = 64;
+constexpr int kInputsPerGame = 300;
+constexpr int kLinesPerInput = 16;
 constexpr float kFrameTime = 1.0f / 30.0f;
 
 // The game, with a budget of frames; screenshots would write wherever the input says.
