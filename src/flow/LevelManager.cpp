@@ -13,6 +13,10 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/PlanetDefSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
+#include "shop/weapons/TopMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
 #include "shop/weapons/WeaponSRManager.h"
@@ -210,15 +214,27 @@ void LevelManager::UpdateGemText() {
     if (GemCountText != nullptr) GemCountText->text = shown.text;
 }
 
-void LevelManager::PlayClickIfSoundOn() {
-    if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
+void LevelManager::PlaySound(AudioSource* sound) {
+    if (SoundOn() && sound != nullptr) sound->Play();
+}
+
+void LevelManager::PlaySound(AudioSource* sound, float pitch) {
+    if (!SoundOn() || sound == nullptr) return;
+    sound->pitch = pitch;
+    sound->Play();
+}
+
+void LevelManager::ButtonPulse() { Pulse(kButtonPulseMs); }
+
+void LevelManager::Pulse(int milliseconds) {
+    if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(milliseconds);
 }
 
 void LevelManager::ClickFeedback() { Feedback(normalButtClickSound); }
 
 void LevelManager::Feedback(AudioSource* sound) {
-    if (soundOffSettingsYes == 0 && sound != nullptr) sound->Play();
-    if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
+    PlaySound(sound);
+    ButtonPulse();
 }
 
 void LevelManager::BackToPlayMode() {
@@ -255,6 +271,7 @@ void LevelManager::BackToPlayMode() {
 
 void LevelManager::PostBatttleCollectNormalCoin() {
     ClickFeedback();
+    if (topMenuManager != nullptr) topMenuManager->OnEnabledAfterBattle();
     for (Canvas* c : {TopMenuCanvas, BottomMenuCanvas, TapHereToPlayCanvas}) SetCanvas(c, true);
     for (GameObject* o : {TopMenuCanvasGO, BottomMenuCanvasGO, TapHereToPlayCanvasGO}) Show(o, true);
     if (TopMenuCanvasAnim != nullptr) {
@@ -287,6 +304,21 @@ void LevelManager::WriteProgress(bool handOverWeapon) {
     weaponSRManager->SaveUpgradeQSV();
     weaponSRManager->SaveEQWeapQSV();
     if (handOverWeapon) weaponSRManager->SaveAmmoAndPower();
+    if (weaponSkilSRManager != nullptr) {
+        weaponSkilSRManager->SaveBoughtWeaponSkillsQSV();
+        weaponSkilSRManager->SaveEquipWeaponSkillsQSV();
+        weaponSkilSRManager->SaveWeaponSkillLVLQSV();
+    }
+    if (bonusSkillSRManager != nullptr) {
+        bonusSkillSRManager->SaveBoughtBonusSkillsQSV();
+        bonusSkillSRManager->SaveEquipBonusSkillsQSV();
+        bonusSkillSRManager->SaveBonusSkillLVLQSV();
+    }
+    // The layers bought and equipped are saved with the rest, not only the gems spent on them.
+    if (planetDefSRManager != nullptr) {
+        planetDefSRManager->SaveBoughtPlanetDefSkillsQSV();
+        planetDefSRManager->SaveEquipPlanetDefSkillsQSV();
+    }
     qsvFile->SaveString(kTotalCoinCount, levelManagerMastahSO->TotalCoinCountInt128SO.ToString());
     qsvFile->SaveInt(kTotalGemCount, levelManagerMastahSO->TotalGemCountSO);
     qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);

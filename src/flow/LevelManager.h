@@ -27,6 +27,10 @@ class Device;
 class Random;
 class PlayahController;
 class Lvl1EnemyManager;
+class WeaponSkilSRManager;
+class BonusSkillSRManager;
+class PlanetDefSRManager;
+class TopMenuManager;
 class WeaponSRManager;
 
 // The addresses the game opens and its ad units: settings of the program.
@@ -107,8 +111,16 @@ public:
 
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
-    // A button's own sound, unless sound effects are off, and the button pulse, unless
-    // vibration is off.
+    // Feedback every screen gives: a sound unless the player turned sound off (a sound the
+    // scene left unset plays nothing), at a pitch when given; a vibration pulse unless the
+    // player turned vibration off.
+    bool SoundOn() const { return soundOffSettingsYes == 0; }
+    void PlaySound(AudioSource* sound);
+    void PlaySound(AudioSource* sound, float pitch);
+    void Pulse(int milliseconds);
+    // The pulse a button press gives, without its sound.
+    void ButtonPulse();
+    // A button's own sound and the button pulse, each as the settings allow.
     void Feedback(AudioSource* sound);
 
     // The save store, opened when the flow manager is created; shared by every component
@@ -125,6 +137,10 @@ public:
     std::filesystem::path saveFilePath;
     PlayahController* thePlayah = nullptr;
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
+    WeaponSkilSRManager* weaponSkilSRManager = nullptr;
+    BonusSkillSRManager* bonusSkillSRManager = nullptr;
+    PlanetDefSRManager* planetDefSRManager = nullptr;
+    TopMenuManager* topMenuManager = nullptr;
     WeaponSRManager* weaponSRManager = nullptr;
 
     Text* CoinCountText = nullptr;
@@ -235,6 +251,9 @@ public:
     int32_t width = 0;
     AdSize adaptiveSize;
     bool shownInterInPrevRound = false;
+    // The Zeplo car's reward this time: zeploCarInt is one of these.
+    static constexpr int32_t kZeploDoubleCoins = 0;
+    static constexpr int32_t kZeploNoAds = 1;
     int32_t zeploCarInt = 0;
     bool zeploAdImmunity = false;
     // The Zeplo car, its two labels and its offer panel.
@@ -256,7 +275,6 @@ private:
     // Before a battle: now and then the car flies by with a reward for a rewarded video.
     void OfferZeploCar();
     void EnableSharedSounds(bool on);
-    void PlayClickIfSoundOn();
     void ShowVibrationSetting();
     void AnswerAdConsentInSettings(int32_t privacyMode);
     AdRequest BuildRequest() const;

@@ -26,16 +26,13 @@ constexpr int kShopPanelOrder = 40;
 constexpr int kMenuOrder = 45;
 constexpr int kPostBattleOrder = 60;
 
-constexpr Color kTitleTop = Rgb(0xFFF3A0);
-constexpr Color kTitleBottom = Rgb(0xFF9D2E);
-constexpr Color kSoftText = Rgb(0xC9D3FF);
 
 Text& GradientTitle(World& world, GameObject& parent, const char* name, const RectTransform& rect, const char* text,
                     float size) {
     Text& t = ui::MakeText(world, parent, name, rect, text, size);
     t.gradient = true;
-    t.gradientTop = kTitleTop;
-    t.gradientBottom = kTitleBottom;
+    t.gradientTop = ui::kTitleTop;
+    t.gradientBottom = ui::kTitleBottom;
     t.outline = 5.0f;
     return t;
 }
@@ -75,7 +72,7 @@ void BuildPostBattle(World& world, LevelManager& lm, PlayahController& player) {
     PostBattleCollectLayout& collect = player.postBattleCollect;
 
     GameObject& earned = ui::MakeGroup(world, c, "PostBattleChild1", RectTransform::At({0, 170}, {800, 80}));
-    ui::MakeText(world, earned, "Earned", RectTransform::Fill(), "COINS EARNED", 44.0f, kSoftText);
+    ui::MakeText(world, earned, "Earned", RectTransform::Fill(), "COINS EARNED", 44.0f, ui::kSoftText);
     GameObject& coin = ui::MakeGroup(world, c, "PostBattleChild2", RectTransform::At({0, 10}, {800, 220}));
     Image& rays = ui::MakeImage(world, coin, "Rays", RectTransform::At({0, 0}, {240, 240}), "fx_star", Rgb(0xFFF3A0, 0.35f));
     Animator& spin = rays.gameObject().Add<Animator>();
@@ -123,9 +120,9 @@ void BuildTopMenu(World& world, LevelManager& lm) {
     const Layer layer = MakeLayer(world, "TopMenuCanvas", kMenuOrder);
     lm.TopMenuCanvasGO = layer.object;
     lm.TopMenuCanvas = layer.canvas;
-    GameObject& strip = ui::MakeGroup(world, *layer.object, "Strip", RectTransform::Anchored({0.5f, 1}, {0, -360}, {1080, 120}));
+    // The strip holds the four tabs (TopMenuScene).
+    GameObject& strip = ui::MakeGroup(world, *layer.object, "Strip", RectTransform::Anchored({0.5f, 1}, {0, -360}, {1080, 170}));
     ui::MakeImage(world, strip, "Plate", RectTransform::Fill(), "ui_pill");
-    GradientTitle(world, strip, "Title", RectTransform::Fill(), "ARMORY", 72.0f);
     Animator& anim = layer.object->Add<Animator>();
     anim.AddClip(clips::SlideIn("TopCanvasManager", "Strip", {0, 220}, {0, -360}, 0.35f));
     lm.TopMenuCanvasAnim = &anim;

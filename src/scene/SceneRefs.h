@@ -15,6 +15,13 @@ class PlayahController;
 class BottomMenuManager;
 class WeaponSRManager;
 class Lvl1EnemyManager;
+class TurnOffStageComplete;
+class EnemyDeathRocket;
+class BonusSkillSRManager;
+class WeaponSkilSRManager;
+class PlanetDefSRManager;
+class TopMenuManager;
+class ResetPanelManager;
 class SaveNotice;
 
 struct SceneRefs {
@@ -25,6 +32,13 @@ struct SceneRefs {
     BottomMenuManager* bottomMenu = nullptr;
     WeaponSRManager* weaponShop = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
+    TurnOffStageComplete* stageComplete = nullptr;
+    EnemyDeathRocket* deathRocket = nullptr;
+    BonusSkillSRManager* bonusSkills = nullptr;
+    WeaponSkilSRManager* weaponSkills = nullptr;
+    PlanetDefSRManager* planetDef = nullptr;
+    TopMenuManager* topMenu = nullptr;
+    ResetPanelManager* resetPanel = nullptr;
     SaveNotice* saveNotice = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;

@@ -103,13 +103,9 @@ struct EquipEffectLook {
 };
 constexpr EquipEffectLook kEquipLook{};
 
-constexpr Color kSoftText = Rgb(0xC9D3FF);
 constexpr Color kLockText = Rgb(0x8F9AD6);
 constexpr Color kNameText = Rgb(0xFFF3A0);
 constexpr Color kNoticeTitle = Rgb(0xFFD54A);
-constexpr Color kDim = Rgb(0x050716, 0.75f);
-constexpr Color kTitleTop = Rgb(0xFFF3A0);
-constexpr Color kTitleBottom = Rgb(0xFF9D2E);
 
 // The names the cells show, by weapon number − 1.
 constexpr const char* kWeaponNames[kWeaponCount] = {
@@ -158,7 +154,7 @@ void BuildOwned(World& world, GameObject& owned, WSR& shop, int n) {
     for (const UpgradeColumn& c : kColumns) {
         const Vec2 x{c.x, 0.0f};
         Label(world, owned, std::string(c.caption) + "Caption", x + kLayout.upgradeCaptionOffset, kLayout.upgradeCaptionSize,
-              c.caption, kLayout.upgradeCaptionFontSize, kSoftText);
+              c.caption, kLayout.upgradeCaptionFontSize, ui::kSoftText);
         (shop.*c.valueText)[i] = &Label(world, owned, std::string(c.caption) + "Value", x + kLayout.upgradeValueOffset,
                                         kLayout.upgradeValueSize, "0", kLayout.upgradeValueFontSize);
         Button& b = ui::MakeButton(world, owned, std::string(c.caption) + "Upgrade",
@@ -301,7 +297,7 @@ void BuildSelectionBorder(World& world, WSR& shop) {
 void BuildNotEnoughCoins(World& world, GameObject& canvas, WSR& shop) {
     GameObject& panel = ui::MakeGroup(world, canvas, "NotEnoughCoinCanvasPanel", RectTransform::Fill());
     Button& dim = ui::MakeButton(world, panel, "Dim", RectTransform::Fill(), "", "", 0.0f, &shop, "CloseNotEnoughCoinPanel");
-    dim.gameObject().Get<Image>()->color = kDim;
+    dim.gameObject().Get<Image>()->color = ui::kPanelDim;
     Image& card = ui::MakeImage(world, panel, "Card", RectTransform::At({0, 0}, kLayout.noticeSize), "ui_panel");
     card.raycastTarget = true;
     GameObject& c = card.gameObject();
@@ -309,7 +305,7 @@ void BuildNotEnoughCoins(World& world, GameObject& canvas, WSR& shop) {
                                kLayout.noticeTitleFontSize, kNoticeTitle);
     title.outline = 5.0f;
     ui::MakeText(world, c, "Body", RectTransform::At({0, 30}, {740, 70}), "Win battles to collect more.",
-                 kLayout.noticeBodyFontSize, kSoftText);
+                 kLayout.noticeBodyFontSize, ui::kSoftText);
     ui::MakeButton(world, c, "CloseButton", RectTransform::At({0, -140}, kLayout.noticeButtonSize), "ui_button_green", "OK",
                    60.0f, &shop, "CloseNotEnoughCoinPanel");
     panel.SetActive(false);
@@ -338,8 +334,8 @@ void BuildWeaponShop(World& world, const SceneContext& context, SceneRefs& refs,
     Text& title = ui::MakeText(world, panel, "Title", RectTransform::At(kLayout.titlePosition, kLayout.titleSize), "WEAPONS",
                                kLayout.titleFontSize);
     title.gradient = true;
-    title.gradientTop = kTitleTop;
-    title.gradientBottom = kTitleBottom;
+    title.gradientTop = ui::kTitleTop;
+    title.gradientBottom = ui::kTitleBottom;
     title.outline = 5.0f;
 
     // The list: its own canvas (so the shop can make it ignore touches), the scroll view,
@@ -370,8 +366,6 @@ void BuildWeaponShop(World& world, const SceneContext& context, SceneRefs& refs,
     BuildUnlockEffect(world, content, shop, lm);
     BuildNotEnoughCoins(world, canvas, shop);
 
-    player.weaponSRManager = &shop;
-    lm.weaponSRManager = &shop;
     refs.weaponShop = &shop;
 }
 

@@ -3,16 +3,17 @@
 #include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
+#include "shop/skills/BonusSkillSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "state/PhysicsLayer.h"
+#include "state/CoinSpray.h"
 
 namespace pt {
 
 namespace {
-constexpr int kEnemyBodyLayer = 11;
-constexpr int kShieldLayer = 12;
-constexpr int kCoinSprayAboveBonus = 11;
 constexpr int kSparks = 12;
 constexpr int kChildSparks = 24;
 }  // namespace
@@ -20,14 +21,19 @@ constexpr int kChildSparks = 24;
 void WeaponManager::Reflect(FieldVisitor& v) {
     v.Field("jibunNO", jibunNO);
     v.Field("jibunPos", jibunPos);
+    v.Field("canSummonCoins", canSummonCoins);
+    v.Field("canSummonCoinsChance", canSummonCoinsChance);
     v.Field("minCoinAmtToGenerateOnShieldHit", minCoinAmtToGenerateOnShieldHit);
     v.Field("maxCoinAmtToGenerateOnShieldHit", maxCoinAmtToGenerateOnShieldHit);
 }
 
 void WeaponManager::OnEnable() {
+    canSummonCoins = bonusSkillSRManager != nullptr && bonusSkillSRManager->coinObstaclesEQBool();
+    canSummonCoinsChance = bonusSkillSRManager != nullptr ? BonusSkillSRManager::CoinObstaclesChance(bonusSkillSRManager->CoinObstaclesLVLInt()) : 0.0f;
     const int32_t bonus = bottomMenuManager != nullptr ? bottomMenuManager->currentCoinBonusLVL : 0;
-    maxCoinAmtToGenerateOnShieldHit = bonus + kCoinSprayAboveBonus;
-    minCoinAmtToGenerateOnShieldHit = maxCoinAmtToGenerateOnShieldHit / 2;
+    const CoinSpray spray = CoinSprayAt(bonus);
+    maxCoinAmtToGenerateOnShieldHit = spray.max;
+    minCoinAmtToGenerateOnShieldHit = spray.min;
 }
 
 void WeaponManager::OnTriggerEnter2D(GameObject& other) {
@@ -51,6 +57,11 @@ void WeaponManager::OnTriggerEnter2D(GameObject& other) {
     if (metalHitSparksChildPS != nullptr) metalHitSparksChildPS->Emit(kChildSparks);
     thePlayah->ShieldPiecePos = jibunPos;
     thePlayah->weaponRB2DBool[k] = false;
+    // At level 0 the chance is none at all, even for a draw of exactly 0.
+    if (canSummonCoins && canSummonCoinsChance > 0.0f && random->Value() <= canSummonCoinsChance && CoinGeneratorPS != nullptr) {
+        if (CoinGeneratorPSXform != nullptr) CoinGeneratorPSXform->localPosition = jibunXform->localPosition;
+        CoinGeneratorPS->Emit(random->Range(minCoinAmtToGenerateOnShieldHit, maxCoinAmtToGenerateOnShieldHit));
+    }
     jibunGO->SetActive(false);
 }
 
