@@ -110,6 +110,7 @@ std::string AutomationConsole::Handle(std::string_view line) {
         {"pause", &AutomationConsole::Pause},
         {"quit", &AutomationConsole::Quit},
         {"list", &AutomationConsole::List},
+        {"scroll", &AutomationConsole::Scroll},
     };
     json reply;
     try {
@@ -261,6 +262,18 @@ AutomationConsole::Reply AutomationConsole::Click(const Request& r) {
     target_.world().QueuePointer({PointerPhase::Down, at});
     target_.world().QueuePointer({PointerPhase::Up, at});
     pressAt_.reset();
+    return RunFrame();
+}
+
+AutomationConsole::Reply AutomationConsole::Scroll(const Request& r) {
+    constexpr int64_t kMostNotches = 1000;
+    const int64_t notches = OptionalInteger(r, "notches", 0, -kMostNotches, kMostNotches);
+    const int64_t pages = OptionalInteger(r, "pages", 0, -kMostNotches, kMostNotches);
+    if (notches == 0 && pages == 0) Fail("give \"notches\" or \"pages\" (positive rolls a list towards its top)");
+    // Over the first list a player sees, as the wheel and the list keys reach it.
+    const std::optional<Vec2> at = Reach().VisibleList();
+    if (!at) Fail("no list is shown to scroll");
+    target_.world().QueuePointer({PointerPhase::Scroll, *at, static_cast<float>(notches), static_cast<int>(pages)});
     return RunFrame();
 }
 

@@ -52,6 +52,8 @@ private:
     Reply Pause(const Request& r);
     Reply Quit(const Request& r);
     Reply List(const Request& r);
+    // The mouse wheel (notches) or the page keys (pages) over the first list shown.
+    Reply Scroll(const Request& r);
 
     struct NamedHandler {
         std::string name;  // as the request gave it: "Comp.Operation"

@@ -44,9 +44,9 @@ struct WeaponShopLayout {
     Vec2 picturePosition{-287, 0};
     Vec2 pictureSize{140, 140};
     Vec2 borderSize{232, 180};
-    Vec2 namePosition{130, 58};
-    Vec2 nameSize{620, 50};
-    float nameFontSize = 38.0f;
+    Vec2 namePosition{150, 62};
+    Vec2 nameSize{620, 44};
+    float nameFontSize = 34.0f;
     Vec2 lockPosition{130, -25};
     Vec2 lockSize{620, 100};
     Vec2 lockIconPosition{-250, 0};
@@ -58,23 +58,23 @@ struct WeaponShopLayout {
     Vec2 unlockSize{440, 110};
     float unlockCaptionFontSize = 36.0f;
     float unlockPriceFontSize = 36.0f;
-    float powerColumn = -80.0f;
-    float ammoColumn = 150.0f;
-    Vec2 upgradeCaptionOffset{0, 30};
-    Vec2 upgradeCaptionSize{220, 30};
-    float upgradeCaptionFontSize = 26.0f;
-    Vec2 upgradeValueOffset{0, -2};
-    Vec2 upgradeValueSize{220, 40};
-    float upgradeValueFontSize = 36.0f;
-    Vec2 upgradeButtonOffset{0, -52};
-    Vec2 upgradeButtonSize{214, 70};
+    float powerColumn = -58.0f;
+    float ammoColumn = 166.0f;
+    Vec2 upgradeCaptionOffset{-62, 16};
+    Vec2 upgradeCaptionSize{120, 30};
+    float upgradeCaptionFontSize = 24.0f;
+    Vec2 upgradeValueOffset{62, 16};
+    Vec2 upgradeValueSize{110, 36};
+    float upgradeValueFontSize = 32.0f;
+    Vec2 upgradeButtonOffset{0, -42};
+    Vec2 upgradeButtonSize{214, 68};
     Vec2 buttonCoinPosition{-72, 0};
     Vec2 buttonCoinSize{42, 42};
     Vec2 buttonPricePosition{18, 0};
     Vec2 buttonPriceSize{160, 50};
-    float buttonPriceFontSize = 32.0f;
-    Vec2 equipPosition{370, -20};
-    Vec2 equipSize{150, 120};
+    float buttonPriceFontSize = 30.0f;
+    Vec2 equipPosition{386, -20};
+    Vec2 equipSize{140, 120};
     float equipFontSize = 34.0f;
     Vec2 noticeSize{820, 520};
     float noticeTitleFontSize = 58.0f;
@@ -88,10 +88,12 @@ constexpr WeaponShopLayout kLayout{};
 struct UnlockEffectLook {
     float seconds = 1.0f;
     float soundAt = 0.15f;
-    Vec2 starSize{220, 220};
-    float starPeakScale = 2.4f;
+    Vec2 starSize{120, 120};
+    float starPeakScale = 1.4f;
+    Vec2 ringSize{160, 160};
+    float ringPeakScale = 3.0f;
     Color flash = Rgb(0xFFF3A0);
-    float flashPeakAlpha = 0.55f;
+    float flashPeakAlpha = 0.35f;
 };
 constexpr UnlockEffectLook kUnlockLook{};
 
@@ -102,6 +104,9 @@ struct EquipEffectLook {
     float startScale = 2.0f;
 };
 constexpr EquipEffectLook kEquipLook{};
+
+// The not-enough-coins panel sits over the top and bottom menus (45), under the rate prompt.
+constexpr int kNoticeOrder = 62;
 
 constexpr Color kSoftText = Rgb(0xC9D3FF);
 constexpr Color kLockText = Rgb(0x8F9AD6);
@@ -157,10 +162,14 @@ void BuildOwned(World& world, GameObject& owned, WSR& shop, int n) {
     const auto i = static_cast<std::size_t>(n - 1);
     for (const UpgradeColumn& c : kColumns) {
         const Vec2 x{c.x, 0.0f};
+        // "POWER 12" above its button: the caption ends where the value begins.
         Label(world, owned, std::string(c.caption) + "Caption", x + kLayout.upgradeCaptionOffset, kLayout.upgradeCaptionSize,
-              c.caption, kLayout.upgradeCaptionFontSize, kSoftText);
-        (shop.*c.valueText)[i] = &Label(world, owned, std::string(c.caption) + "Value", x + kLayout.upgradeValueOffset,
-                                        kLayout.upgradeValueSize, "0", kLayout.upgradeValueFontSize);
+              c.caption, kLayout.upgradeCaptionFontSize, kSoftText)
+            .align = Text::Align::Right;
+        Text& value = Label(world, owned, std::string(c.caption) + "Value", x + kLayout.upgradeValueOffset,
+                            kLayout.upgradeValueSize, "0", kLayout.upgradeValueFontSize);
+        value.align = Text::Align::Left;
+        (shop.*c.valueText)[i] = &value;
         Button& b = ui::MakeButton(world, owned, std::string(c.caption) + "Upgrade",
                                    RectTransform::At(x + kLayout.upgradeButtonOffset, kLayout.upgradeButtonSize), "ui_button_blue",
                                    "", 0.0f, &shop, c.operation, n);
@@ -234,6 +243,8 @@ AnimationClip UnlockingClip() {
         .Scale("Star", {{0.0f, {0.2f, 0.2f, 1}}, {t * 0.6f, {peak, peak, 1}}, {t, {peak, peak, 1}}}, Ease::Smooth)
         .Alpha("Star", {{0.0f, 1.0f}, {t * 0.5f, 1.0f}, {t, 0.0f}})
         .EulerZ("Star", {{0.0f, 0.0f}, {t, 120.0f}})
+        .Scale("Ring", {{0.0f, {0.3f, 0.3f, 1}}, {t * 0.7f, {e.ringPeakScale, e.ringPeakScale, 1}}})
+        .Alpha("Ring", {{0.0f, 1.0f}, {t * 0.7f, 0.0f}})
         .Event(e.soundAt, "TurnOnUnlockingSound")
         .Event(t, "TurnOffJibunGODesu")
         .Build();
@@ -241,11 +252,14 @@ AnimationClip UnlockingClip() {
 
 void BuildUnlockEffect(World& world, GameObject& content, WSR& shop, LevelManager& lm) {
     GameObject& effect = ui::MakeGroup(world, content, "UnlockWeaponCanvas", CellRect(1));
-    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "ui_shop_cell", kUnlockLook.flash);
+    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "", kUnlockLook.flash);
     flash.color.a = 0.0f;
     flash.raycastTarget = false;
-    ui::MakeImage(world, effect, "Star", RectTransform::At(kLayout.lockPosition + kLayout.lockIconPosition, kUnlockLook.starSize),
-                  "fx_star", Rgb(0xFFF3A0))
+    // The burst comes out of the unlock button.
+    ui::MakeImage(world, effect, "Ring", RectTransform::At(kLayout.unlockPosition, kUnlockLook.ringSize), "fx_hit_ring",
+                  Rgb(0xFFF3A0))
+        .raycastTarget = false;
+    ui::MakeImage(world, effect, "Star", RectTransform::At(kLayout.unlockPosition, kUnlockLook.starSize), "fx_star")
         .raycastTarget = false;
     TurnOffUnlocking& off = effect.Add<TurnOffUnlocking>();
     off.theLM = &lm;
@@ -297,9 +311,9 @@ void BuildSelectionBorder(World& world, WSR& shop) {
     shop.WeaponSelectionBorderRectXform = border.gameObject().rect();
 }
 
-// Over the whole screen: a tap on its button or beside its card closes it.
-void BuildNotEnoughCoins(World& world, GameObject& canvas, WSR& shop) {
-    GameObject& panel = ui::MakeGroup(world, canvas, "NotEnoughCoinCanvasPanel", RectTransform::Fill());
+// Over the whole screen, menus included: a tap on its button or beside its card closes it.
+void BuildNotEnoughCoins(World& world, WSR& shop) {
+    GameObject& panel = ui::MakeCanvas(world, "NotEnoughCoinCanvasPanel", kNoticeOrder);
     Button& dim = ui::MakeButton(world, panel, "Dim", RectTransform::Fill(), "", "", 0.0f, &shop, "CloseNotEnoughCoinPanel");
     dim.gameObject().Get<Image>()->color = kDim;
     Image& card = ui::MakeImage(world, panel, "Card", RectTransform::At({0, 0}, kLayout.noticeSize), "ui_panel");
@@ -368,7 +382,7 @@ void BuildWeaponShop(World& world, const SceneContext& context, SceneRefs& refs,
     BuildSelectionBorder(world, shop);
     BuildEquipEffect(world, shop);
     BuildUnlockEffect(world, content, shop, lm);
-    BuildNotEnoughCoins(world, canvas, shop);
+    BuildNotEnoughCoins(world, shop);
 
     player.weaponSRManager = &shop;
     lm.weaponSRManager = &shop;
