@@ -24,6 +24,7 @@
 #include "render/Renderer.h"
 #include "scene/Game.h"
 #include "scene/sprites/SceneSprites.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "BenchGame.h"
 
 namespace {
@@ -181,13 +182,17 @@ void BM_DrawBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBattleFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The menus after a lost battle on a shielded stage: the shop panel, the top and bottom
-// bars, the tap-to-play title and its pointer, the banner, the battle's backdrop and the
-// destroyed planet's smoke behind them; frame by frame.
+// The menus after a lost battle on a shielded stage: the weapon shop's list of 65 cells
+// (about three in view), the top and bottom bars, the tap-to-play title and its pointer,
+// the banner, the battle's backdrop and the destroyed planet's smoke behind them; frame by
+// frame. `state.range(2)` scrolls the list that many cells down.
 void BM_DrawMenusFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     bench::BenchGame game("menus-frame", bench::kShieldedStage);
     game.ToMenus();
+    auto& shop = *dynamic_cast<WeaponSRManager*>(game.game().FindSingleton("WeaponSRManager"));
+    const float pitch = ui::RectOf(*shop.WeaponMastahRectXform[0]).max.y - ui::RectOf(*shop.WeaponMastahRectXform[1]).max.y;
+    shop.jibunSR->content->rect()->anchoredPosition.y = pitch * static_cast<float>(state.range(2));
     auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, state.range(1) != 0);
     renderer->SetSprites(game.game().sprites());
     renderer->SetAdNetwork(&game.game().ads());
@@ -199,78 +204,7 @@ void BM_DrawMenusFrame(benchmark::State& state) {
     }
     state.SetLabel(renderer->backendName());
 }
-BENCHMARK(BM_DrawMenusFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// The weapon panel carrying a list of 65 cells as the shop builds them (a card, the
-// weapon, four labels, three buttons with labels), in a scroll view whose viewport shows
-// about three of them; `state.range(2)` scrolls it that many cells down.
-constexpr int kListCells = 65;
-constexpr float kListCellHeight = 180.0f;
-
-ScrollView& AddWeaponList(World& world, GameObject& panel) {
-    GameObject& viewport = world.Create("ListViewport", &panel);
-    viewport.MakeRect(RectTransform::At({0, -40}, {960, 520}));
-    viewport.Add<Image>().color = Rgb(0x000000, 0.0f);
-    GameObject& content = world.Create("ListContent", &viewport);
-    content.MakeRect(RectTransform::Anchored({0.5f, 1.0f}, {0, 0}, {960, kListCellHeight * kListCells}, {0.5f, 1.0f}));
-    ScrollView& scroll = viewport.Add<ScrollView>();
-    scroll.content = &content;
-    auto text = [&](GameObject& parent, const char* name, Vec2 at, Vec2 size, std::string value, float fontSize) {
-        GameObject& o = world.Create(name, &parent);
-        o.MakeRect(RectTransform::At(at, size));
-        Text& t = o.Add<Text>();
-        t.text = std::move(value);
-        t.fontSize = fontSize;
-        t.outline = 3.0f;
-    };
-    auto image = [&](GameObject& parent, const char* name, Vec2 at, Vec2 size, const char* sprite) -> GameObject& {
-        GameObject& o = world.Create(name, &parent);
-        o.MakeRect(RectTransform::At(at, size));
-        o.Add<Image>().sprite = sprite;
-        return o;
-    };
-    for (int i = 0; i < kListCells; ++i) {
-        const std::string n = std::to_string(i + 1);
-        GameObject& cell = world.Create("Cell" + n, &content);
-        cell.MakeRect(RectTransform::Anchored({0.5f, 1.0f}, {0, -kListCellHeight * static_cast<float>(i)}, {940, kListCellHeight - 10},
-                                              {0.5f, 1.0f}));
-        cell.Add<Image>().sprite = "ui_card";
-        image(cell, "Weapon", {-380, 0}, {140, 140}, ("weapon_" + n).c_str());
-        text(cell, "Name", {-130, 45}, {300, 50}, "WEAPON " + n, 40.0f);
-        text(cell, "Power", {-130, 0}, {300, 40}, "POWER " + std::to_string(10 * (i + 1)) + "K", 32.0f);
-        text(cell, "Ammo", {-130, -45}, {300, 40}, "AMMO " + std::to_string(40 + i), 32.0f);
-        for (int b = 0; b < 3; ++b) {
-            GameObject& button = image(cell, "Button", {120.0f + 130.0f * static_cast<float>(b), 0}, {120, 110},
-                                       b == 2 ? "ui_button_green" : "ui_button_blue");
-            button.Add<Button>();
-            text(button, "Label", {0, 0}, {110, 60}, b == 2 ? "EQUIP" : std::to_string(100 * (i + 1)) + "K", 28.0f);
-        }
-    }
-    return scroll;
-}
-
-void BM_DrawMenusFrameWithList(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    bench::BenchGame game("menus-list-frame", bench::kShieldedStage);
-    game.ToMenus();
-    GameObject* panel = nullptr;
-    for (GameObject* o : game.game().world().FindObject("WeapSRCanvas")->children())
-        if (o->name == "Panel") panel = o;
-    if (panel == nullptr) throw std::runtime_error("the weapon panel is missing");
-    ScrollView& list = AddWeaponList(game.game().world(), *panel);
-    list.content->rect()->anchoredPosition.y = kListCellHeight * static_cast<float>(state.range(2));
-    auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, state.range(1) != 0);
-    renderer->SetSprites(game.game().sprites());
-    renderer->SetAdNetwork(&game.game().ads());
-    for (auto _ : state) {
-        game.Step(1);
-        const auto start = std::chrono::steady_clock::now();
-        renderer->Draw(game.game().world());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.SetLabel(renderer->backendName());
-}
-BENCHMARK(BM_DrawMenusFrameWithList)
+BENCHMARK(BM_DrawMenusFrame)
     ->ArgNames({"width", "software", "scrolledCells"})
     ->Args({540, 1, 0})
     ->Args({540, 1, 30})
