@@ -207,6 +207,7 @@ void BM_DrawMenusFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawMenusFrame)
     ->ArgNames({"width", "software", "scrolledCells"})
     ->Args({540, 1, 0})
+    ->Args({450, 1, 0})
     ->Args({540, 1, 30})
     ->Args({1080, 0, 0})
     ->UseManualTime()

@@ -41,6 +41,9 @@ struct WeaponShopLayout {
     // Inside a cell (its centre is 0, 0).
     Vec2 cardPosition{-287, 0};
     Vec2 cardSize{200, 160};
+    // A line between two cells, in the gap above each.
+    Vec2 dividerPosition{0, 7.5f};
+    Vec2 dividerSize{880, 3};
     Vec2 picturePosition{-287, 0};
     Vec2 pictureSize{140, 140};
     Vec2 borderSize{232, 180};
@@ -108,6 +111,8 @@ constexpr EquipEffectLook kEquipLook{};
 // The not-enough-coins panel sits over the top and bottom menus (45), under the rate prompt.
 constexpr int kNoticeOrder = 62;
 
+constexpr float kFaceOutline = 3.0f;
+constexpr Color kDivider = Rgb(0x4B58B8, 0.8f);
 constexpr Color kSoftText = Rgb(0xC9D3FF);
 constexpr Color kLockText = Rgb(0x8F9AD6);
 constexpr Color kNameText = Rgb(0xFFF3A0);
@@ -134,10 +139,17 @@ RectTransform CellRect(int n) {
     return RectTransform::Anchored({0.5f, 1.0f}, {0.0f, y}, kLayout.cellSize);
 }
 
+// A label on the panel's dark ground, and one on a button face, which keeps an outline
+// to stand out on the bright face. The list draws every frame, so nothing is drawn that
+// the eye does not need.
 Text& Label(World& world, GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string text, float fontSize,
             Color color = kWhite) {
-    Text& t = ui::MakeText(world, parent, std::move(name), RectTransform::At(at, size), std::move(text), fontSize, color);
-    t.outline = 3.0f;
+    return ui::MakeText(world, parent, std::move(name), RectTransform::At(at, size), std::move(text), fontSize, color);
+}
+Text& FaceLabel(World& world, GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string text, float fontSize,
+                Color color = kWhite) {
+    Text& t = Label(world, parent, std::move(name), at, size, std::move(text), fontSize, color);
+    t.outline = kFaceOutline;
     return t;
 }
 
@@ -176,7 +188,7 @@ void BuildOwned(World& world, GameObject& owned, WSR& shop, int n) {
         (shop.*c.button)[i] = &b;
         (shop.*c.buttonImg)[i] = b.gameObject().Get<Image>();
         ui::MakeImage(world, b.gameObject(), "Coin", RectTransform::At(kLayout.buttonCoinPosition, kLayout.buttonCoinSize), "ui_coin");
-        (shop.*c.priceText)[i] = &Label(world, b.gameObject(), "Price", kLayout.buttonPricePosition, kLayout.buttonPriceSize, "0",
+        (shop.*c.priceText)[i] = &FaceLabel(world, b.gameObject(), "Price", kLayout.buttonPricePosition, kLayout.buttonPriceSize, "0",
                                         kLayout.buttonPriceFontSize);
     }
     ui::MakeButton(world, owned, "EquipButton", RectTransform::At(kLayout.equipPosition, kLayout.equipSize), "ui_button_green",
@@ -197,15 +209,15 @@ void BuildLocks(World& world, GameObject& cell, WSR& shop, int n, const LevelMan
                                     free ? "ui_button_green" : "ui_button_orange", "", 0.0f, &shop,
                                     free ? "FreeUnlockWeapon" : "NormalUnlockWeapon", n);
     GameObject& face = unlock.gameObject();
-    Label(world, face, "Caption", {0, 24}, {420, 44}, "UNLOCK", kLayout.unlockCaptionFontSize);
+    FaceLabel(world, face, "Caption", {0, 24}, {420, 44}, "UNLOCK", kLayout.unlockCaptionFontSize);
     if (free) {
-        Label(world, face, "Price", {0, -24}, {420, 44}, "FREE", kLayout.unlockPriceFontSize, kNameText);
+        FaceLabel(world, face, "Price", {0, -24}, {420, 44}, "FREE", kLayout.unlockPriceFontSize, kNameText);
     } else {
         const Int128 price = n >= LevelManagerMastahSO::kFirstWeaponInPriceTable
                                      ? so.UnlockPriceOfWeapon(n)
                                      : Int128(kWeaponUnlockPrices11To21[static_cast<std::size_t>(n - WSR::kFirstBoughtWeapon)]);
         ui::MakeImage(world, face, "Coin", RectTransform::At({-110, -24}, {40, 40}), "ui_coin");
-        Label(world, face, "Price", {30, -24}, {240, 44}, WSR::UpgradeLabel(price), kLayout.unlockPriceFontSize);
+        FaceLabel(world, face, "Price", {30, -24}, {240, 44}, WSR::UpgradeLabel(price), kLayout.unlockPriceFontSize);
     }
     face.SetActive(false);  // the padlock rule shows it
     shop.GreyButtUnlockGO[k] = &face;
@@ -215,11 +227,14 @@ void BuildLocks(World& world, GameObject& cell, WSR& shop, int n, const LevelMan
 // (weapons 2 to 65); what an owned weapon offers: its two upgrades and its equip button.
 void BuildCell(World& world, GameObject& content, WSR& shop, int n, const LevelManagerMastahSO& so) {
     const auto i = static_cast<std::size_t>(n - 1);
-    Image& slab = ui::MakeImage(world, content, "Weapon" + std::to_string(n), CellRect(n), "ui_shop_cell");
-    slab.raycastTarget = true;  // a drag that starts between the buttons scrolls the list
-    GameObject& cell = slab.gameObject();
+    // Unseen, the cell takes the presses between its buttons, so a drag there scrolls the list.
+    Image& area = ui::MakeImage(world, content, "Weapon" + std::to_string(n), CellRect(n), "", Rgb(0x000000, 0.0f));
+    area.raycastTarget = true;
+    GameObject& cell = area.gameObject();
     shop.WeaponMastahRectXform[i] = &cell;
-    ui::MakeImage(world, cell, "Card", RectTransform::At(kLayout.cardPosition, kLayout.cardSize), "ui_card");
+    if (n > 1) ui::MakeImage(world, cell, "Divider", RectTransform::Anchored({0.5f, 1.0f}, kLayout.dividerPosition, kLayout.dividerSize), "",
+                             kDivider);
+    ui::MakeImage(world, cell, "Card", RectTransform::At(kLayout.cardPosition, kLayout.cardSize), "ui_weapon_card");
     ui::MakeImage(world, cell, "Picture", RectTransform::At(kLayout.picturePosition, kLayout.pictureSize), WeaponSpriteName(n))
         .preserveAspect = true;
     Text& name = Label(world, cell, "Name", kLayout.namePosition, kLayout.nameSize,
@@ -252,7 +267,7 @@ AnimationClip UnlockingClip() {
 
 void BuildUnlockEffect(World& world, GameObject& content, WSR& shop, LevelManager& lm) {
     GameObject& effect = ui::MakeGroup(world, content, "UnlockWeaponCanvas", CellRect(1));
-    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "", kUnlockLook.flash);
+    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "ui_weapon_card", kUnlockLook.flash);
     flash.color.a = 0.0f;
     flash.raycastTarget = false;
     // The burst comes out of the unlock button.
