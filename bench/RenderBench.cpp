@@ -16,7 +16,6 @@
 #include "platform/World.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"

@@ -31,6 +31,12 @@ constexpr double kMaxFrameDt = 1.0;
 constexpr double kMaxAdDelaySeconds = 3600.0;
 // An ambiguous click names this many of the arguments it could mean.
 constexpr std::size_t kListedArgs = 8;
+// A scroll request moves at most this far at once; a drag lasts at most this many frames
+// and goes at most this far (canvas units: the canvas is 1920 tall).
+constexpr int64_t kMaxScrollSteps = 1000;
+constexpr int64_t kMaxDragFrames = 300;
+constexpr double kMaxDragDistance = 10000.0;
+constexpr int64_t kDefaultDragFrames = 6;
 
 // A request that cannot be done; its message becomes the error reply.
 struct RequestError {
@@ -111,6 +117,7 @@ std::string AutomationConsole::Handle(std::string_view line) {
         {"quit", &AutomationConsole::Quit},
         {"list", &AutomationConsole::List},
         {"scroll", &AutomationConsole::Scroll},
+        {"drag", &AutomationConsole::Drag},
     };
     json reply;
     try {
@@ -265,18 +272,6 @@ AutomationConsole::Reply AutomationConsole::Click(const Request& r) {
     return RunFrame();
 }
 
-AutomationConsole::Reply AutomationConsole::Scroll(const Request& r) {
-    constexpr int64_t kMostNotches = 1000;
-    const int64_t notches = OptionalInteger(r, "notches", 0, -kMostNotches, kMostNotches);
-    const int64_t pages = OptionalInteger(r, "pages", 0, -kMostNotches, kMostNotches);
-    if (notches == 0 && pages == 0) Fail("give \"notches\" or \"pages\" (positive rolls a list towards its top)");
-    // Over the first list a player sees, as the wheel and the list keys reach it.
-    const std::optional<Vec2> at = Reach().VisibleList();
-    if (!at) Fail("no list is shown to scroll");
-    target_.world().QueuePointer({PointerPhase::Scroll, *at, static_cast<float>(notches), static_cast<int>(pages)});
-    return RunFrame();
-}
-
 AutomationConsole::Reply AutomationConsole::Press(const Request& r) {
     const Vec2 at = Aim(r);
     target_.world().QueuePointer({PointerPhase::Down, at});
@@ -345,6 +340,39 @@ AutomationConsole::Reply AutomationConsole::Invoke(const Request& r) {
     if (wants != OperationArg::Required && h.arg) Fail("'" + h.name + "' takes no \"arg\"");
     if (!h.component->Call(h.operation, h.arg)) Fail("'" + h.name + "' does not take that argument");
     return Ok();
+}
+
+Vec2 AutomationConsole::ListPoint(const Request& r) const {
+    if (r.contains("target") || r.contains("handler")) return Aim(r);
+    const std::optional<Vec2> at = Reach().VisibleList();
+    if (!at) Fail("no list is shown that can be scrolled");
+    return *at;
+}
+
+AutomationConsole::Reply AutomationConsole::Scroll(const Request& r) {
+    const auto notches = static_cast<float>(OptionalInteger(r, "notches", 0, -kMaxScrollSteps, kMaxScrollSteps));
+    const auto pages = static_cast<int>(OptionalInteger(r, "pages", 0, -kMaxScrollSteps, kMaxScrollSteps));
+    if (notches == 0.0f && pages == 0) Fail("give \"notches\" or \"pages\" (positive: towards the top)");
+    const Vec2 at = ListPoint(r);
+    target_.world().QueuePointer({PointerPhase::Scroll, at, notches, pages});
+    return RunFrame();
+}
+
+AutomationConsole::Reply AutomationConsole::Drag(const Request& r) {
+    if (!r.contains("dy")) Fail("missing \"dy\"");
+    const auto dy = static_cast<float>(OptionalNumber(r, "dy", 0.0, -kMaxDragDistance, kMaxDragDistance, false));
+    const int64_t frames = OptionalInteger(r, "frames", kDefaultDragFrames, 1, kMaxDragFrames);
+    const Vec2 from = ListPoint(r);
+    // A finger down, moved a step each frame, lifted where it stopped: a quick one flings.
+    target_.world().QueuePointer({PointerPhase::Down, from});
+    RunFrame();
+    for (int64_t i = 1; i <= frames; ++i) {
+        target_.world().QueuePointer({PointerPhase::Move, from + Vec2(0.0f, dy * static_cast<float>(i) / static_cast<float>(frames))});
+        RunFrame();
+    }
+    target_.world().QueuePointer({PointerPhase::Up, from + Vec2(0.0f, dy)});
+    pressAt_.reset();
+    return RunFrame();
 }
 
 AutomationConsole::Reply AutomationConsole::List(const Request&) {

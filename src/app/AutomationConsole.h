@@ -52,8 +52,11 @@ private:
     Reply Pause(const Request& r);
     Reply Quit(const Request& r);
     Reply List(const Request& r);
-    // The mouse wheel (notches) or the page keys (pages) over the first list shown.
     Reply Scroll(const Request& r);
+    Reply Drag(const Request& r);
+    // Where a scroll or a drag starts: over the element the request names, else over the
+    // list the wheel and the list keys reach.
+    Vec2 ListPoint(const Request& r) const;
 
     struct NamedHandler {
         std::string name;  // as the request gave it: "Comp.Operation"

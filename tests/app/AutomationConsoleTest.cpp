@@ -371,6 +371,38 @@ TEST_F(AutomationConsoleTest, ListAnswersWhatAPlayerCouldPressNow) {
     EXPECT_EQ(target.world().time.frameCount, 0) << "listing runs no frame";
 }
 
+TEST_F(AutomationConsoleTest, ScrollAndDragMoveTheListShownAsTheWheelAndAFingerWould) {
+    auto y = [&] { return target.list->rect()->anchoredPosition.y; };
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","notches":-2})"), "");
+    EXPECT_FLOAT_EQ(y(), 240.0f) << "two notches towards the player: further down";
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","pages":1})"), "");
+    EXPECT_FLOAT_EQ(y(), 0.0f) << "a page up, stopped at the top";
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","pages":-9,"target":"Keeper.equipButtons[0]"})"), "");
+    EXPECT_FLOAT_EQ(y(), 800.0f) << "over a named element; stopped at the bottom";
+
+    target.list->rect()->anchoredPosition.y = 0.0f;
+    EXPECT_EQ(ErrorOf(R"({"op":"drag","dy":150,"frames":3})"), "");
+    const float dragged = y();
+    EXPECT_GT(dragged, 100.0f) << "the list follows the finger up";
+    Send(R"({"op":"step","frames":30})");
+    EXPECT_GT(y(), dragged) << "and a quick drag glides on";
+    EXPECT_EQ(target.keeper->equipped, 0) << "a drag is no tap";
+
+    const struct {
+        const char* request;
+        const char* error;
+    } errors[] = {
+        {R"({"op":"scroll"})", "give \"notches\" or \"pages\" (positive: towards the top)"},
+        {R"({"op":"scroll","notches":1.5})", "\"notches\" must be a whole number in -1000..1000"},
+        {R"({"op":"drag"})", "missing \"dy\""},
+        {R"({"op":"drag","dy":10,"frames":0})", "\"frames\" must be in 1..300"},
+        {R"({"op":"scroll","notches":1,"target":"Keeper.count"})", "'Keeper.count' is not an object"},
+    };
+    for (const auto& c : errors) EXPECT_EQ(ErrorOf(c.request), c.error) << c.request;
+    target.list->parent()->SetActive(false);
+    EXPECT_EQ(ErrorOf(R"({"op":"scroll","notches":1})"), "no list is shown that can be scrolled");
+}
+
 TEST_F(AutomationConsoleTest, GetDescribesObjects) {
     target.panel->transform.localScale = {2.0f, 2.0f, 1.0f};
     const json panel = Send(R"({"op":"get","path":"Keeper.panel"})").at("value");

@@ -146,9 +146,15 @@ Component* Animator::ReceiverOf(std::string_view operation) const {
 std::vector<std::string> Animator::UnansweredEvents() const {
     std::vector<std::string> out;
     for (const auto& [name, clip] : clips_)
-        for (const AnimationEvent& e : clip.events)
-            if (ReceiverOf(e.operation) == nullptr && std::find(out.begin(), out.end(), e.operation) == out.end())
-                out.push_back(e.operation);
+        for (const AnimationEvent& e : clip.events) {
+            std::string problem;
+            if (const Component* receiver = ReceiverOf(e.operation); receiver == nullptr) {
+                problem = e.operation;
+            } else if ((*receiver->Ops()->ArgOf(e.operation) == OperationArg::Required) != e.arg.has_value()) {
+                problem = e.operation + "(" + (e.arg ? std::to_string(*e.arg) : std::string()) + ")";
+            }
+            if (!problem.empty() && std::find(out.begin(), out.end(), problem) == out.end()) out.push_back(std::move(problem));
+        }
     return out;
 }
 

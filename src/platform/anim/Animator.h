@@ -49,8 +49,9 @@ public:
     float normalizedTime() const;
     bool isPlaying() const { return playing_; }
 
-    // Event operations of the clips that no component of this object has (for checks
-    // of the scene: such an event would do nothing).
+    // Event operations of the clips that no component of this object has, or whose
+    // argument does not fit the operation ("Name(3)", "Name()"), for checks of the scene:
+    // such an event would do nothing.
     std::vector<std::string> UnansweredEvents() const;
 
     void OnEnable() override;

@@ -10,6 +10,8 @@ class ScrollClip {
 public:
     virtual ~ScrollClip() = default;
     // The moving content (nullptr: nothing is clipped), and the window it shows through.
+    // The content lies under the list's own object, as lists are built; it is clipped
+    // wherever it sits below it.
     virtual const GameObject* clippedContent() const = 0;
     virtual const GameObject& clipViewport() const = 0;
 };

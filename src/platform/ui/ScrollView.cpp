@@ -49,6 +49,7 @@ float Spring(float current, float target, float& speed, float time, float dt) {
 void ScrollView::Reflect(FieldVisitor& v) {
     v.Field("velocity", velocity);
     v.Field("vertical", vertical);
+    v.Field("scrollSensitivity", scrollSensitivity);
     v.Text("verticalNormalizedPosition", [this] { return std::to_string(verticalNormalizedPosition()); }, true);
 }
 

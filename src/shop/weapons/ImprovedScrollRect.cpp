@@ -105,9 +105,9 @@ void ImprovedScrollRect::UpdateOffsetsScroll(float y) { Record(y); }
 
 void ImprovedScrollRect::Awake() {
     // The root of the widget's hierarchy.
-    const GameObject* root = &gameObject();
+    GameObject* root = &gameObject();
     while (root->parent() != nullptr) root = root->parent();
-    canvasRect = const_cast<GameObject*>(root);
+    canvasRect = root;
 }
 
 void ImprovedScrollRect::OnInitializePotentialDrag(Vec2 p) {

@@ -235,6 +235,8 @@ TEST_F(AnimatorTest, PlayWhileOffStartsWhenTheAnimatorActsAgain) {
     EXPECT_TRUE(animator.UnansweredEvents().empty());
     animator.AddClip(ClipBuilder("typo", 0.1f).Event(0.0f, "Mrak").Build());
     EXPECT_EQ(animator.UnansweredEvents(), Names{"Mrak"});
+    animator.AddClip(ClipBuilder("misfit", 0.1f).Event(0.0f, "Mark").Event(0.05f, "Hide", 2).Build());
+    EXPECT_EQ(animator.UnansweredEvents(), (Names{"Mark()", "Hide(2)", "Mrak"})) << "an argument missing or too many";
 }
 
 }  // namespace
