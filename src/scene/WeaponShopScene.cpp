@@ -95,8 +95,8 @@ struct UnlockEffectLook {
     float starPeakScale = 1.4f;
     Vec2 ringSize{160, 160};
     float ringPeakScale = 3.0f;
-    Color flash = Rgb(0xFFF3A0);
-    float flashPeakAlpha = 0.35f;
+    Color flash = Rgb(0xFFB020);
+    float flashPeakAlpha = 0.3f;
 };
 constexpr UnlockEffectLook kUnlockLook{};
 
@@ -267,7 +267,7 @@ AnimationClip UnlockingClip() {
 
 void BuildUnlockEffect(World& world, GameObject& content, WSR& shop, LevelManager& lm) {
     GameObject& effect = ui::MakeGroup(world, content, "UnlockWeaponCanvas", CellRect(1));
-    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "ui_weapon_card", kUnlockLook.flash);
+    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "", kUnlockLook.flash);
     flash.color.a = 0.0f;
     flash.raycastTarget = false;
     // The burst comes out of the unlock button.
