@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test; then
-# repeats the run under the address and undefined-behaviour sanitizers, and gives each
-# fuzz target a short fixed run.
+# repeats the run under the address and undefined-behaviour sanitizers, builds the game
+# as a Debian package would and checks what it installs, and gives each fuzz target a
+# short fixed run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/bootstrap
 jobs=$(nproc)
 
 echo "== build (warnings are errors)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DPT_WERROR=ON >/dev/null
+# The Release flags a player gets (-U drops any older override from the cache).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -UCMAKE_CXX_FLAGS_RELEASE -DPT_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
@@ -19,6 +21,15 @@ cmake --build build-asan -j"$jobs"
 echo "== tests under sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== packager build (Debian flags, no tests or benchmarks) and its install"
+# GoogleTest and Google Benchmark hidden from CMake: a packager's build needs neither.
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DPT_WERROR=ON -DPT_TESTS=OFF -DPT_BENCH=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build build-deb -j"$jobs"
+scripts/check-install build-deb
 
 echo "== fuzz targets (libFuzzer, short fixed runs)"
 CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=Debug >/dev/null

@@ -14,6 +14,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "state/PhysicsLayer.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ private:
 };
 
 void BuildBattle(pt::World& world) {
-    world.physics().SetLayersMeet(10, 10, false);  // thrown copies pass through each other
+    world.physics().SetLayersMeet(pt::kThrownWeaponLayer, pt::kThrownWeaponLayer, false);  // thrown copies pass through each other
     pt::GameObject& ring = world.Create("ring");
     ring.Add<pt::Rigidbody2D>();
     auto& spin = ring.Add<pt::Animator>();
@@ -50,7 +51,7 @@ void BuildBattle(pt::World& world) {
     spin.defaultState = "spin";
     for (int k = 0; k < kRingPieces; ++k) {
         pt::GameObject& piece = world.Create("piece", &ring);
-        piece.layer = 12;
+        piece.layer = pt::kShieldLayer;
         auto& outline = piece.Add<pt::PolygonCollider2D>().points;
         const float start = static_cast<float>(k) * 1.5708f;
         for (int i = 0; i <= 8; ++i) {
@@ -64,19 +65,19 @@ void BuildBattle(pt::World& world) {
     }
     for (int k = 0; k < kPlates; ++k) {
         pt::GameObject& plate = world.Create("plate");
-        plate.layer = 12;
+        plate.layer = pt::kShieldLayer;
         plate.transform.localPosition = {-1.5f + 1.5f * static_cast<float>(k), 0.5f, 0.0f};
         plate.Add<pt::Rigidbody2D>();
         plate.Add<pt::BoxCollider2D>().size = {0.8f, 0.15f};
     }
     pt::GameObject& enemy = world.Create("enemy");
-    enemy.layer = 11;
+    enemy.layer = pt::kEnemyBodyLayer;
     enemy.transform.localPosition = {0.0f, 3.0f, 0.0f};
     enemy.Add<pt::Rigidbody2D>();
     enemy.Add<pt::BoxCollider2D>().size = {1.5f, 1.5f};
     for (int k = 0; k < kWeapons; ++k) {
         pt::GameObject& weapon = world.Create("weapon");
-        weapon.layer = 10;
+        weapon.layer = pt::kThrownWeaponLayer;
         const float x = -2.0f + 4.0f * static_cast<float>(k) / kWeapons;
         weapon.transform.localPosition = {x, -4.0f + 0.33f * static_cast<float>(k), 0.0f};
         weapon.Add<pt::Rigidbody2D>().bodyType = pt::BodyType::Dynamic;
@@ -84,7 +85,7 @@ void BuildBattle(pt::World& world) {
         weapon.Add<Flight>(x);
     }
     pt::GameObject& collector = world.Create("collector");
-    collector.layer = 15;
+    collector.layer = pt::kCollectorLayer;
     collector.transform.localPosition = {0.0f, -4.5f, 0.0f};
     collector.Add<pt::BoxCollider2D>().size = {0.6f, 0.6f};
     auto& coins = world.Create("coins").Add<pt::ParticleSystem>();
@@ -94,7 +95,7 @@ void BuildBattle(pt::World& world) {
     coins.attractTarget = &collector;
     coins.attractStrength = 8.0f;
     coins.attractDelay = 0.5f;
-    coins.collisionLayers = 1u << 15;
+    coins.collisionLayers = 1u << pt::kCollectorLayer;
     coins.loop = true;
     coins.rateOverTime = static_cast<float>(kCoins);  // a steady shower of about a hundred in flight
     world.Boot();

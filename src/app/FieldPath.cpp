@@ -134,7 +134,8 @@ FieldPath::Resolution FieldPath::Resolve(std::string_view path, const ConsoleTar
         where += "." + s.name;
         if (!s.index) continue;
         if (std::string error = Pick(current, *s.index, where); !error.empty()) return {std::nullopt, error};
-        where += "[" + std::to_string(*s.index) + "]";
+        // Appended piece by piece: GCC 12 at -O3 takes "[" + std::string for an overlapping copy.
+        where.append("[").append(std::to_string(*s.index)).append("]");
     }
     return {current, {}};
 }

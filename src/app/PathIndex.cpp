@@ -10,23 +10,11 @@ namespace pt {
 namespace {
 
 // Notes each object a component's fields lead to, under the first path found.
-class References final : public FieldVisitor {
+class References final : public ReferenceVisitor {
 public:
     References(std::string owner, std::unordered_map<const GameObject*, std::string>& paths)
         : owner_(std::move(owner)), paths_(paths) {}
 
-    void Field(std::string_view, int32_t&) override {}
-    void Field(std::string_view, float&) override {}
-    void Field(std::string_view, bool&) override {}
-    void Field(std::string_view, std::string&) override {}
-    void Field(std::string_view, Vec3&) override {}
-    void Field(std::string_view, Vec2&) override {}
-    void Field(std::string_view, std::span<int32_t>) override {}
-    void Field(std::string_view, std::span<float>) override {}
-    void Field(std::string_view, std::span<bool>) override {}
-    void Field(std::string_view, std::span<std::string>) override {}
-    void Text(std::string_view, std::function<std::string()>, bool) override {}
-    void Texts(std::string_view, std::size_t, std::function<std::string(std::size_t)>) override {}
     void Object(std::string_view name, GameObject* object) override { Note(object, name); }
     void Objects(std::string_view name, std::span<GameObject* const> objects) override {
         for (std::size_t i = 0; i < objects.size(); ++i) Note(objects[i], name, i);
@@ -43,7 +31,8 @@ private:
     void Note(const GameObject* object, std::string_view name, std::optional<std::size_t> index = std::nullopt) {
         if (object == nullptr || paths_.contains(object)) return;
         std::string path = owner_ + "." + std::string(name);
-        if (index) path += "[" + std::to_string(*index) + "]";
+        // Appended piece by piece: GCC 12 at -O3 takes "[" + std::string for an overlapping copy.
+        if (index) path.append("[").append(std::to_string(*index)).append("]");
         paths_.emplace(object, std::move(path));
     }
 

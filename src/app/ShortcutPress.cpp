@@ -21,4 +21,10 @@ std::optional<Vec2> ShortcutPoint(Game& game, Shortcut shortcut) {
     return std::nullopt;
 }
 
+bool OpenSettingsInMenus(Game& game) {
+    if (game.Screen() != "menus") return false;
+    Component* flow = game.FindSingleton("LevelManager");
+    return flow != nullptr && flow->Call("OpenMainSettingsMenu");
+}
+
 }  // namespace pt

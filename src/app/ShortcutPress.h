@@ -19,6 +19,10 @@ inline constexpr std::array<std::string_view, 1> kModeShortcut = {"PlayahControl
 // Esc opens the settings menu or, while it is open over the gear, closes it.
 inline constexpr std::array<std::string_view, 2> kSettingsShortcut = {"LevelManager.OpenMainSettingsMenu", "LevelManager.CloseMainSettingsMenu"};
 
+// Esc in the menus, which show no gear: the settings menu opens all the same. False on any
+// other screen (once open, its close button is what Esc presses).
+bool OpenSettingsInMenus(Game& game);
+
 // Where a finger would press the first button of `shortcut` it can reach right now
 // (canvas units), or nothing when none can be reached.
 std::optional<Vec2> ShortcutPoint(Game& game, Shortcut shortcut);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/FullScreen.h"
 #include "app/HouseAdPress.h"
 #include "app/PointerReach.h"
 #include "app/ShortcutPress.h"
@@ -172,7 +173,7 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
                     Press(kModeShortcut);
                     break;
                 case SDLK_ESCAPE:
-                    Press(kSettingsShortcut);
+                    if (!Press(kSettingsShortcut)) OpenSettingsInMenus(game_);
                     break;
                 case SDLK_F11:
                     ToggleFullScreen();
@@ -246,12 +247,14 @@ void WindowRunner::TouchAreaDown(Finger by) {
     if (aim.point) FingerDown(by, *aim.point);
 }
 
-void WindowRunner::Press(Shortcut shortcut) {
-    if (finger_ != Finger::None) return;
+bool WindowRunner::Press(Shortcut shortcut) {
+    // A finger already down owns the pointer: the key does nothing meanwhile.
+    if (finger_ != Finger::None) return true;
     const std::optional<Vec2> at = ShortcutPoint(game_, shortcut);
-    if (!at) return;
+    if (!at) return false;
     game_.world().QueuePointer({PointerPhase::Down, *at});
     game_.world().QueuePointer({PointerPhase::Up, *at});
+    return true;
 }
 
 bool WindowRunner::ScrollKey(int key) {
@@ -299,9 +302,8 @@ void WindowRunner::CloseController(int instanceId) {
 }
 
 void WindowRunner::ToggleFullScreen() {
-    SDL_Window* window = renderer_->window();
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    if (!fullScreen_) fullScreen_ = std::make_unique<FullScreen>(renderer_->window());
+    fullScreen_->Toggle();
 }
 
 }  // namespace pt

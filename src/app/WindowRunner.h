@@ -17,6 +17,7 @@ typedef struct _SDL_GameController SDL_GameController;
 
 namespace pt {
 
+class FullScreen;
 class Game;
 class Renderer;
 
@@ -45,7 +46,8 @@ private:
     void FingerUp(Finger by, Vec2 canvas);
     void TouchAreaDown(Finger by);
     // A tap on the first button of the shortcut a finger can reach, if any.
-    void Press(Shortcut shortcut);
+    // Taps the first reachable button of the shortcut; false when none can be reached.
+    bool Press(Shortcut shortcut);
     // Arrows and Page Up/Down scroll the list shown in the menus; false for other keys.
     bool ScrollKey(int key);
     void Rumble(int milliseconds);
@@ -57,6 +59,7 @@ private:
     int fps_;
     bool software_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FullScreen> fullScreen_;
     bool running_ = false;
     bool focused_ = true;
     bool minimised_ = false;

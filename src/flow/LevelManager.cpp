@@ -205,15 +205,25 @@ void LevelManager::UpdateGemText() {
     if (GemCountText != nullptr) GemCountText->text = shown.text;
 }
 
-void LevelManager::PlayClickIfSoundOn() {
-    if (soundOffSettingsYes == 0 && normalButtClickSound != nullptr) normalButtClickSound->Play();
+void LevelManager::PlaySound(AudioSource* sound) {
+    if (SoundOn() && sound != nullptr) sound->Play();
+}
+
+void LevelManager::PlaySound(AudioSource* sound, float pitch) {
+    if (!SoundOn() || sound == nullptr) return;
+    sound->pitch = pitch;
+    sound->Play();
+}
+
+void LevelManager::Pulse(int milliseconds) {
+    if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(milliseconds);
 }
 
 void LevelManager::ClickFeedback() { Feedback(normalButtClickSound); }
 
 void LevelManager::Feedback(AudioSource* sound) {
-    if (soundOffSettingsYes == 0 && sound != nullptr) sound->Play();
-    if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(kButtonPulseMs);
+    PlaySound(sound);
+    Pulse(kButtonPulseMs);
 }
 
 void LevelManager::BackToPlayMode() {

@@ -107,8 +107,14 @@ public:
 
     // Feedback of a button press, as every menu button gives it.
     void ClickFeedback();
-    // A button's own sound, unless sound effects are off, and the button pulse, unless
-    // vibration is off.
+    // Feedback every screen gives: a sound unless the player turned sound off (a sound the
+    // scene left unset plays nothing), at a pitch when given; a vibration pulse unless the
+    // player turned vibration off.
+    bool SoundOn() const { return soundOffSettingsYes == 0; }
+    void PlaySound(AudioSource* sound);
+    void PlaySound(AudioSource* sound, float pitch);
+    void Pulse(int milliseconds);
+    // A button's own sound and the button pulse, each as the settings allow.
     void Feedback(AudioSource* sound);
 
     // The save store, opened when the flow manager is created; shared by every component
@@ -235,6 +241,9 @@ public:
     int32_t width = 0;
     AdSize adaptiveSize;
     bool shownInterInPrevRound = false;
+    // The Zeplo car's reward this time: zeploCarInt is one of these.
+    static constexpr int32_t kZeploDoubleCoins = 0;
+    static constexpr int32_t kZeploNoAds = 1;
     int32_t zeploCarInt = 0;
     bool zeploAdImmunity = false;
     // The Zeplo car, its two labels and its offer panel.
@@ -254,7 +263,6 @@ private:
     // Before a battle: now and then the car flies by with a reward for a rewarded video.
     void OfferZeploCar();
     void EnableSharedSounds(bool on);
-    void PlayClickIfSoundOn();
     void AnswerAdConsentInSettings(int32_t privacyMode);
     AdRequest BuildRequest() const;
     std::unique_ptr<SaveStore> ownedSave_;

@@ -19,8 +19,6 @@ constexpr int kDoubledCoinsOffer = 1;
 constexpr int32_t kZeploFirstStage = 4;
 constexpr float kZeploChance = 0.5f;
 // The car's two rewards.
-constexpr int32_t kZeploDoubleCoins = 0;
-constexpr int32_t kZeploNoAds = 1;
 constexpr int32_t kZeploRewards = 2;
 
 struct ZeploPanelTexts {

@@ -42,7 +42,7 @@ void LevelManager::ChangeSoundSettings() {
         soundOffSettingsYes = kOn;
         prefs->SetInt(kSoundOffSettingsYes, kOn);
         // The click is the first sound heard again; switching off stays silent.
-        PlayClickIfSoundOn();
+        PlaySound(normalButtClickSound);
         SetLabel(soundSettingText, "SOUND : ON");
     } else {
         EnableSharedSounds(false);
@@ -53,7 +53,7 @@ void LevelManager::ChangeSoundSettings() {
 }
 
 void LevelManager::ChangeMusicSettings() {
-    PlayClickIfSoundOn();
+    PlaySound(normalButtClickSound);
     PlayahController& player = *thePlayah;
     if (prefs->HasKey(kMusicOffSettingsYes) && prefs->GetInt(kMusicOffSettingsYes) != kOn) {
         player.musicOffSettingsYes = kOn;
@@ -73,7 +73,7 @@ void LevelManager::ChangeMusicSettings() {
 }
 
 void LevelManager::ChangeVibrationSettings() {
-    PlayClickIfSoundOn();
+    PlaySound(normalButtClickSound);
     vibrationReverseYes = prefs->GetInt(kVibrationOn, kOn);
     // The enemy keeps its own copy of the flag, taken at each stage's set-up.
     const int32_t next = vibrationReverseYes == kOn ? kOff : kOn;

@@ -104,11 +104,14 @@ bool Exists(const fs::path& file) {
 fs::path AsideName(const fs::path& bad) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     fs::path base = bad;
-    base += ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    // Appended piece by piece: GCC 12 at -O3 takes "text" + std::string for an overflowing copy.
+    base += ".corrupt-";
+    base += std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
     for (int n = 0; n < kNameAttempts; ++n) {
         fs::path candidate = base;
         if (n > 0) {
-            candidate += "-" + std::to_string(n);
+            candidate += "-";
+            candidate += std::to_string(n);
         }
         if (!Exists(candidate)) {
             return candidate;

@@ -1,5 +1,6 @@
 #include "platform/Component.h"
 
+#include "platform/Assert.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
@@ -46,6 +47,8 @@ void Component::StopSequence(SequenceId id) { world().sequences().Stop(id); }
 void Component::StopAllSequences() { world().sequences().StopAllOf(*this); }
 
 void Component::Invoke(std::string operation, float delay) {
+    PT_ASSERT(Ops() != nullptr && Ops()->Has(operation),
+              std::string(TypeName()) + " schedules '" + operation + "', an operation it lacks");
     World& w = world();
     w.sequences().Invoke(*this, std::move(operation), w.time.time + static_cast<double>(delay));
 }

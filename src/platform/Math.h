@@ -1,5 +1,8 @@
 #pragma once
 // Vector, rotation and colour types shared by the engine layer and the game.
+#include <algorithm>
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -22,6 +25,19 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // poses are written in).
 Quat QuatFromEulerDegrees(const Vec3& degrees);
 Vec3 EulerDegreesFromQuat(const Quat& q);
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+
+// The z of the cross product: positive when b turns counter-clockwise from a.
+constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The colour a fraction t of the way from a to b, channel by channel (alpha too).
+constexpr Color Lerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A 0..1 colour channel as the nearest 0..255 byte; out-of-range values are clamped.
+constexpr std::uint8_t ColorByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Colour from 0xRRGGBB with an optional alpha.
 constexpr Color Rgb(unsigned hex, float alpha = 1.0f) {

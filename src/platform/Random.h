@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace pt {
 
@@ -18,6 +19,14 @@ public:
     // Uniform on [a, b], both ends included.
     virtual float Range(float a, float b) = 0;
 };
+
+// Which quarter of [0, 1] a draw falls in: ≤ 0.25 → 0, ≤ 0.5 → 1, ≤ 0.75 → 2, else 3.
+inline std::size_t Quarter(float v) {
+    if (v <= 0.25f) return 0;
+    if (v <= 0.5f) return 1;
+    if (v <= 0.75f) return 2;
+    return 3;
+}
 
 // Maps a fraction f in [0, 1] onto [a, b]: a + f × (b − a), kept inside the bounds
 // (the sum can round one step past b).

@@ -64,4 +64,22 @@ public:
     }
 };
 
+// A visitor of what components refer to (objects, lists of them, components): it passes
+// over the plain values.
+class ReferenceVisitor : public FieldVisitor {
+public:
+    void Field(std::string_view, int32_t&) override {}
+    void Field(std::string_view, float&) override {}
+    void Field(std::string_view, bool&) override {}
+    void Field(std::string_view, std::string&) override {}
+    void Field(std::string_view, Vec3&) override {}
+    void Field(std::string_view, Vec2&) override {}
+    void Field(std::string_view, std::span<int32_t>) override {}
+    void Field(std::string_view, std::span<float>) override {}
+    void Field(std::string_view, std::span<bool>) override {}
+    void Field(std::string_view, std::span<std::string>) override {}
+    void Text(std::string_view, std::function<std::string()>, bool) override {}
+    void Texts(std::string_view, std::size_t, std::function<std::string(std::size_t)>) override {}
+};
+
 }  // namespace pt

@@ -22,7 +22,6 @@ namespace pt {
 
 namespace {
 constexpr float kSnap = 1e-6f;
-constexpr float kTwoPi = 6.28318530717959f;
 
 Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -42,10 +41,6 @@ glm::mat2 FlatTurn(const Quat& rotation) {
     return flat;
 }
 
-bool IsRootCanvas(const GameObject& o) {
-    const Canvas* c = o.Get<Canvas>();
-    return c != nullptr && ui::RootCanvasOf(o) == c;
-}
 }  // namespace
 
 CanvasPainter::CanvasPainter(Painter& painter, const Atlas& atlas, TextCache& text, const Letterbox& letterbox,
@@ -55,7 +50,7 @@ CanvasPainter::CanvasPainter(Painter& painter, const Atlas& atlas, TextCache& te
 void CanvasPainter::DrawCanvases(const World& world) {
     std::vector<std::pair<int, const GameObject*>> roots;
     for (const auto& o : world.objects())
-        if (IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
+        if (ui::IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
     // Lower sort orders first; among equals, the order the canvases were made in.
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     frame_ = painter_.Clip();
@@ -84,7 +79,7 @@ void CanvasPainter::ApplyClip() {
 
 bool CanvasPainter::MayShow(const GameObject& object, const Rect& box) const {
     if (!clip_) return true;
-    for (const GameObject* o = &object; o != nullptr && !IsRootCanvas(*o); o = o->parent())
+    for (const GameObject* o = &object; o != nullptr && !ui::IsRootCanvas(*o); o = o->parent())
         if (FlatTurn(o->transform.localRotation) != glm::mat2(1.0f)) return true;
     return ui::Overlaps(box, *clip_);
 }
@@ -131,7 +126,7 @@ CanvasPainter::Placement CanvasPainter::Place(const GameObject& object) {
     p.rect = ui::RectOf(object);
     // The scale and turn the layout gives the element: its own and those of its parents
     // up to the root canvas (whose own transform the layout ignores), innermost first.
-    for (const GameObject* o = &object; o != nullptr && !IsRootCanvas(*o); o = o->parent()) {
+    for (const GameObject* o = &object; o != nullptr && !ui::IsRootCanvas(*o); o = o->parent()) {
         p.scale *= Vec2(o->transform.localScale.x, o->transform.localScale.y);
         const glm::mat2 turn = FlatTurn(o->transform.localRotation);
         if (turn == glm::mat2(1.0f)) continue;

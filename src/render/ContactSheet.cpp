@@ -16,7 +16,7 @@
 namespace pt {
 
 namespace {
-constexpr int kColumns = 12;
+constexpr int kSheetColumns = 12;
 constexpr int kPicture = 160;   // the square each sprite is fitted into
 constexpr int kCellWidth = 184;
 constexpr int kLabelHeight = 22;
@@ -76,7 +76,7 @@ void DrawLabel(SDL_Renderer* renderer, TextCache& text, const std::string& name,
 bool WriteContactSheet(const SpriteLibrary& library, const std::filesystem::path& file) {
     const std::vector<SpriteRecipe>& recipes = library.recipes();
     const int count = std::max(static_cast<int>(recipes.size()), 1);
-    const int columns = std::min(count, kColumns);
+    const int columns = std::min(count, kSheetColumns);
     const int rows = (count + columns - 1) / columns;
     const int width = columns * kCellWidth, height = rows * kCellHeight;
 

@@ -14,8 +14,7 @@ namespace {
 constexpr float kUnfilteredScaleMin = 0.8f;
 constexpr float kUnfilteredScaleMax = 1.25f;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
 
 SDL_FPoint TexCoord(const TextureRegion& r, Vec2 uv) {
     return {(r.x + uv.x * r.width) / static_cast<float>(r.textureWidth), (r.y + uv.y * r.height) / static_cast<float>(r.textureHeight)};

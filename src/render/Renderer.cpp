@@ -29,8 +29,6 @@ constexpr const char* kTitle = "Planet Toss";
 // A text's copies go before its texture does, so no copy outlives the texture it was made from.
 static_assert(CopyCache::kKeepFrames < TextCache::kKeepFrames);
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // The OpenGL driver behind an OpenGL renderer, by its own name; empty for other renderers.
 std::string GlDriverOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -167,7 +165,7 @@ void Renderer::Draw(World& world) {
     const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
                          static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
     SDL_RenderSetClipRect(renderer_, &frame);
-    SDL_SetRenderDrawColor(renderer_, Byte(sky.r), Byte(sky.g), Byte(sky.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ColorByte(sky.r), ColorByte(sky.g), ColorByte(sky.b), 255);
     SDL_RenderFillRect(renderer_, &frame);
 
     if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);

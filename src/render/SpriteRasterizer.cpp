@@ -12,7 +12,6 @@ namespace pt {
 
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 // Premultiplied colour while compositing.
 struct Premul {
@@ -24,7 +23,6 @@ Premul Premultiply(Color c, float alpha) {
     return {c.r * a, c.g * a, c.b * a, a};
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab = b - a;
@@ -50,7 +48,7 @@ struct ArcEdges {
     Vec2 start{1.0f, 0.0f}, end{1.0f, 0.0f};
     float span = 360.0f;
     explicit ArcEdges(const Shape& s) : span(s.endDegrees - s.startDegrees) {
-        const float a0 = s.startDegrees * kDegreesToRadians, a1 = s.endDegrees * kDegreesToRadians;
+        const float a0 = glm::radians(s.startDegrees), a1 = glm::radians(s.endDegrees);
         start = {std::cos(a0), std::sin(a0)};
         end = {std::cos(a1), std::sin(a1)};
     }
@@ -110,7 +108,7 @@ float Distance(const Shape& s, const ArcEdges& edges, Vec2 p) {
     return 1e9f;
 }
 
-struct Box {
+struct PixelBox {
     Vec2 lo{1e30f}, hi{-1e30f};
     void Add(Vec2 p) {
         lo = glm::min(lo, p);
@@ -118,8 +116,8 @@ struct Box {
     }
 };
 
-Box LocalBounds(const Shape& s) {
-    Box b;
+PixelBox LocalBounds(const Shape& s) {
+    PixelBox b;
     switch (s.kind) {
         case Shape::Kind::Ellipse:
         case Shape::Kind::RoundedRect:
@@ -140,10 +138,6 @@ Box LocalBounds(const Shape& s) {
             break;
     }
     return b;
-}
-
-Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 Color SampleStops(const std::vector<ColorStop>& stops, float t) {
@@ -186,7 +180,7 @@ struct Placement {
     float cosA, sinA;
     explicit Placement(const Shape& s)
         : origin(s.origin), offset(s.offset), scale(s.scale),
-          cosA(std::cos(s.rotationDegrees * kDegreesToRadians)), sinA(std::sin(s.rotationDegrees * kDegreesToRadians)) {}
+          cosA(std::cos(glm::radians(s.rotationDegrees))), sinA(std::sin(glm::radians(s.rotationDegrees))) {}
     Vec2 ToSprite(Vec2 local) const {
         const Vec2 q = (local - origin) * scale;
         return origin + offset + Vec2(cosA * q.x - sinA * q.y, sinA * q.x + cosA * q.y);
@@ -209,9 +203,9 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
     const float halfStroke = s.strokeWidth * 0.5f;
 
     // Pixel rows and columns the shape can touch.
-    const Box local = LocalBounds(s);
+    const PixelBox local = LocalBounds(s);
     const float margin = (halfStroke + s.blur + 2.0f) / toPixels;
-    Box sprite;
+    PixelBox sprite;
     for (Vec2 corner : {Vec2(local.lo.x, local.lo.y), Vec2(local.hi.x, local.lo.y), Vec2(local.lo.x, local.hi.y),
                         Vec2(local.hi.x, local.hi.y)}) {
         sprite.Add(place.ToSprite(corner + glm::sign(corner - (local.lo + local.hi) * 0.5f) * margin));
@@ -257,23 +251,22 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
     }
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-struct Canvas {
+struct PixelCanvas {
     int width, height;
     std::vector<Premul> pixels;
 };
 
-Canvas MakeCanvas(const SpriteRecipe& recipe) {
+PixelCanvas MakeCanvas(const SpriteRecipe& recipe) {
     const int w = std::max(recipe.width, 1), h = std::max(recipe.height, 1);
     return {w, h, std::vector<Premul>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h))};
 }
 
-void PaintRows(Canvas& canvas, const SpriteRecipe& recipe, int rowBegin, int rowEnd) {
+void PaintRows(PixelCanvas& canvas, const SpriteRecipe& recipe, int rowBegin, int rowEnd) {
     for (const Shape& s : recipe.shapes) PaintShape(canvas.pixels, canvas.width, canvas.height, s, rowBegin, rowEnd);
 }
 
-RgbaImage Finish(const Canvas& canvas) {
+RgbaImage Finish(const PixelCanvas& canvas) {
     const int w = canvas.width, h = canvas.height;
     RgbaImage image;
     image.width = w;
@@ -282,10 +275,10 @@ RgbaImage Finish(const Canvas& canvas) {
     for (std::size_t i = 0; i < canvas.pixels.size(); ++i) {
         const Premul& c = canvas.pixels[i];
         if (c.a <= 0.0f) continue;
-        image.pixels[i * 4 + 0] = ToByte(c.r / c.a);
-        image.pixels[i * 4 + 1] = ToByte(c.g / c.a);
-        image.pixels[i * 4 + 2] = ToByte(c.b / c.a);
-        image.pixels[i * 4 + 3] = ToByte(c.a);
+        image.pixels[i * 4 + 0] = ColorByte(c.r / c.a);
+        image.pixels[i * 4 + 1] = ColorByte(c.g / c.a);
+        image.pixels[i * 4 + 2] = ColorByte(c.b / c.a);
+        image.pixels[i * 4 + 3] = ColorByte(c.a);
     }
 
     // Transparent pixels take the alpha-weighted colour of their neighbours.
@@ -306,9 +299,9 @@ RgbaImage Finish(const Canvas& canvas) {
                 }
             }
             if (weight <= 0.0f) continue;
-            image.pixels[o + 0] = ToByte(r / weight / 255.0f);
-            image.pixels[o + 1] = ToByte(g / weight / 255.0f);
-            image.pixels[o + 2] = ToByte(b / weight / 255.0f);
+            image.pixels[o + 0] = ColorByte(r / weight / 255.0f);
+            image.pixels[o + 1] = ColorByte(g / weight / 255.0f);
+            image.pixels[o + 2] = ColorByte(b / weight / 255.0f);
         }
     }
     return image;
@@ -329,7 +322,7 @@ void ForEachIndex(std::size_t count, unsigned threads, const std::function<void(
 }  // namespace
 
 RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
-    Canvas canvas = MakeCanvas(recipe);
+    PixelCanvas canvas = MakeCanvas(recipe);
     PaintRows(canvas, recipe, 0, canvas.height);
     return Finish(canvas);
 }
@@ -337,7 +330,7 @@ RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
 std::vector<RgbaImage> RasterizeSprites(const std::vector<SpriteRecipe>& recipes, unsigned threads) {
     // Bands of rows are the pieces of work, so one big sprite spreads over every thread.
     constexpr int kBandRows = 32;
-    std::vector<Canvas> canvases;
+    std::vector<PixelCanvas> canvases;
     canvases.reserve(recipes.size());
     struct Band {
         std::size_t sprite;

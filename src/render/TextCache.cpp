@@ -26,11 +26,9 @@ std::string FindFont(const char* pattern, const char* debianPath) {
     if (std::filesystem::exists(debianPath, error)) return debianPath;
     return {};
 }
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 std::uint32_t Pack(Color c) {
-    return static_cast<std::uint32_t>(Byte(c.r)) << 24 | static_cast<std::uint32_t>(Byte(c.g)) << 16 |
-           static_cast<std::uint32_t>(Byte(c.b)) << 8 | Byte(c.a);
+    return static_cast<std::uint32_t>(ColorByte(c.r)) << 24 | static_cast<std::uint32_t>(ColorByte(c.g)) << 16 |
+           static_cast<std::uint32_t>(ColorByte(c.b)) << 8 | ColorByte(c.a);
 }
 
 // Multiplies the white glyphs, row by row, by a colour going from top to bottom.
@@ -45,7 +43,7 @@ void Shade(SDL_Surface* surface, Color top, Color bottom) {
         for (int x = 0; x < surface->w; ++x) {
             Uint8 r = 0, g = 0, b = 0, a = 0;
             SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
-            row[x] = SDL_MapRGBA(f, Byte(r / 255.0f * c.r), Byte(g / 255.0f * c.g), Byte(b / 255.0f * c.b), Byte(a / 255.0f * c.a));
+            row[x] = SDL_MapRGBA(f, ColorByte(r / 255.0f * c.r), ColorByte(g / 255.0f * c.g), ColorByte(b / 255.0f * c.b), ColorByte(a / 255.0f * c.a));
         }
     }
     SDL_UnlockSurface(surface);

@@ -16,7 +16,6 @@
 namespace pt {
 
 namespace {
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 struct Drawable {
     int sortingOrder;
@@ -101,7 +100,7 @@ bool WorldPainter::DrawTurned(const TextureRegion& region, const glm::mat4& m, V
     if (width < 1e-3f || height < 1e-3f || std::abs(glm::dot(across, down)) > 1e-3f * width * height) return false;
     const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
     if (mirrored) across = -across;  // the flip puts the region's left edge on the right
-    painter_.BlitTurned(region, (corners[0] + corners[2]) * 0.5f, {width, height}, std::atan2(across.y, across.x) / kDegreesToRadians,
+    painter_.BlitTurned(region, (corners[0] + corners[2]) * 0.5f, {width, height}, glm::degrees(std::atan2(across.y, across.x)),
                         mirrored, color);
     return true;
 }
@@ -124,7 +123,7 @@ void WorldPainter::DrawParticles(const ParticleSystem& system) {
         const Vec2 half = Vec2(p.size, p.size * aspect) * (0.5f * perUnit);
         if (OffScreen(c - Vec2(std::max(half.x, half.y) * 1.5f), c + Vec2(std::max(half.x, half.y) * 1.5f))) continue;
         // Pixels run y down, so a counter-clockwise turn in the world is clockwise here.
-        const float a = -p.rotation * kDegreesToRadians;
+        const float a = -glm::radians(p.rotation);
         const Vec2 ax(std::cos(a) * half.x, std::sin(a) * half.x);
         const Vec2 ay(-std::sin(a) * half.y, std::cos(a) * half.y);
         quads.push_back({c - ax - ay, {0, 0}, p.color});

@@ -23,8 +23,8 @@ namespace {
 constexpr int kHeroOrder = 10;
 // Over the battle and its overlays, under the top bar and every menu.
 constexpr int kTitleSortOrder = 15;
-constexpr Color kTitleTop = Rgb(0xFFFFFF);
-constexpr Color kTitleBottom = Rgb(0x8FE3FF);
+constexpr Color kStageTitleTop = Rgb(0xFFFFFF);
+constexpr Color kStageTitleBottom = Rgb(0x8FE3FF);
 // The hero's mirrored root sits at its hand's height; the head's rest height on its mount.
 constexpr float kHeroChildHeight = 0.9f;
 constexpr float kHeadRestHeight = 0.28f;
@@ -202,8 +202,8 @@ void BuildBattleActors(World& world, const SceneContext& context, SceneRefs& ref
     Text& number = ui::MakeText(world, title, "StageNumber", RectTransform::At({0, -80}, {1000, 200}), "0", 170.0f);
     for (Text* t : {&parentText, &number}) {
         t->gradient = true;
-        t->gradientTop = kTitleTop;
-        t->gradientBottom = kTitleBottom;
+        t->gradientTop = kStageTitleTop;
+        t->gradientBottom = kStageTitleBottom;
         t->outline = 6.0f;
     }
     Animator& anim = title.Add<Animator>();

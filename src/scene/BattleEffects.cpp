@@ -1,6 +1,6 @@
 #include "scene/BattleEffects.h"
 
-#include "battle/enemy/InvokeTurnOffJibun2.h"
+#include "battle/enemy/InvokeTurnOffJibun.h"
 #include "battle/enemy/TurnOffInProgressText.h"
 #include "battle/enemy/TurnOffJibunGO.h"
 #include "battle/player/BattleJobs.h"
@@ -20,6 +20,8 @@
 namespace pt {
 
 namespace {
+// A struck shield's pieces hide themselves this long after the latest hit, once they have fallen away.
+constexpr float kShieldPiecesShownFor = 1.2f;
 constexpr int kRingOrder = 25;
 constexpr int kPiecesOrder = 26;
 constexpr int kDamageTextCanvasOrder = 15;
@@ -82,7 +84,7 @@ float DecorSize(int index) {
     return 0.08f;
 }
 
-ParticleSystem& Burst(World& world, const char* name, const char* sprite, Color from, Color to) {
+ParticleSystem& PiecesBurst(World& world, const char* name, const char* sprite, Color from, Color to) {
     GameObject& o = world.Create(name);
     ParticleSystem& ps = o.Add<ParticleSystem>();
     ps.sprite = sprite;
@@ -119,10 +121,11 @@ void BuildHitFeedback(World& world, PlayahController& player) {
         player.EnemyHitRingsGO[i] = &ring;
         player.EnemyHitRingXforms[i] = &ring.transform;
     }
-    player.StarPiecesPS = &Burst(world, "StarPiecesPS", "fx_star", Rgb(0xFFF3A0), Rgb(0xFF9D2E, 0.0f));
+    player.StarPiecesPS = &PiecesBurst(world, "StarPiecesPS", "fx_star", Rgb(0xFFF3A0), Rgb(0xFF9D2E, 0.0f));
     // Shown by each shield hit; they hide themselves once the pieces have fallen away.
-    player.ShieldPiecesPS = &Burst(world, "ShieldPiecesPS", "fx_shield_piece_yellow", kWhite, Rgb(0xFFFFFF, 0.0f));
-    player.ShieldPiecesPS->gameObject().Add<InvokeTurnOffJibun2>();
+    player.ShieldPiecesPS = &PiecesBurst(world, "ShieldPiecesPS", "fx_shield_piece_yellow", kWhite, Rgb(0xFFFFFF, 0.0f));
+    player.ShieldPiecesPS->gameObject().Add<InvokeTurnOffJibun>(
+            InvokeTurnOffJibun::Use{"InvokeTurnOffJibun2", "TurnOffShieldPieces", kShieldPiecesShownFor});
     player.ShieldPiecesPS->gameObject().SetActive(false);
     player.shieldPiecePSMat = {"fx_shield_piece_yellow", "fx_shield_piece_blue"};
 }

@@ -19,7 +19,6 @@ namespace {
 constexpr int kTouchAreaOrder = -10;
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
-constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 // Just over the top bar, so the countdown shows over the battle and the menus alike.
 constexpr int kZeploCountDownOrder = 21;
@@ -62,7 +61,7 @@ void BuildModeButton(World& world, GameObject& overlay, PlayahController& player
 
 // The bar below the top bar fills with every hit; its orb lights up on the kill.
 void BuildProgressBar(World& world, GameObject& overlay, PlayahController& player) {
-    GameObject& bar = ui::MakeGroup(world, overlay, "ProgressBar", RectTransform::Anchored(kTop, {0, -340}, {640, 46}));
+    GameObject& bar = ui::MakeGroup(world, overlay, "ProgressBar", RectTransform::Anchored(ui::kTop, {0, -340}, {640, 46}));
     ui::MakeImage(world, bar, "Track", RectTransform::Fill(), "ui_progress_bar");
     Image& fill = ui::MakeImage(world, bar, "greenLvlBarIMG", RectTransform::At({0, 0}, {620, 30}), "ui_progress_fill");
     fill.fill = Image::Fill::Horizontal;

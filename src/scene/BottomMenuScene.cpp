@@ -48,7 +48,7 @@ struct BottomMenuLayout {
     float panelBodyFontSize = 42.0f;
     Vec2 okButtonSize{380, 140};
 };
-constexpr BottomMenuLayout kLayout{};
+constexpr BottomMenuLayout kBottomMenu{};
 
 // The maxed effects: the icon's picture zooms out and fades once; sparkles twinkle
 // around the maxed icon and over the bar for as long as the menu stays up.
@@ -70,7 +70,6 @@ constexpr Vec2 kSparkleCorners[] = {{-56, 56}, {56, 56}, {56, -56}, {-56, -56}};
 
 constexpr Color kInfoColour = Rgb(0xC9D3FF);
 constexpr Color kPanelTitleColour = Rgb(0xFFD54A);
-constexpr Color kDim = Rgb(0x050716, 0.75f);
 
 // The three icons, in the order of their index: their art, their handler and the
 // manager's fields they fill.
@@ -129,7 +128,7 @@ AnimationClip Electrify() {
 }
 
 void BuildIcons(World& world, GameObject& bar, BMM& bmm) {
-    float x = kLayout.firstIconX;
+    float x = kBottomMenu.firstIconX;
     for (const IconRow& row : kIcons) {
         const std::string face = row.sprite;
         Button& icon = ui::MakeButton(world, bar, row.name, RectTransform::At({x, 0}, bmm.originalIconVect2), face, "", 0.0f,
@@ -153,7 +152,7 @@ void BuildIcons(World& world, GameObject& bar, BMM& bmm) {
         anim.defaultState = "Sparkle";
         sparkle.SetActive(false);
         bmm.*row.sparkle = &sparkle;
-        x += kLayout.iconSpacing;
+        x += kBottomMenu.iconSpacing;
     }
 }
 
@@ -185,19 +184,19 @@ void BuildElectrify(World& world, GameObject& bar, BMM& bmm) {
 void BuildUpgradeButton(World& world, GameObject& bar, BMM& bmm) {
     bmm.originalBlueButtonSprite = "ui_button_blue";
     bmm.greyButtonSprite = "ui_button_grey";
-    bmm.SkillInfoText = &ui::MakeText(world, bar, "SkillInfoText", RectTransform::At(kLayout.infoPosition, kLayout.infoSize),
-                                      "+0% ATK SPEED", kLayout.infoFontSize, kInfoColour);
-    Button& button = ui::MakeButton(world, bar, "UpgradeButton", RectTransform::At(kLayout.buttonPosition, kLayout.buttonSize),
+    bmm.SkillInfoText = &ui::MakeText(world, bar, "SkillInfoText", RectTransform::At(kBottomMenu.infoPosition, kBottomMenu.infoSize),
+                                      "+0% ATK SPEED", kBottomMenu.infoFontSize, kInfoColour);
+    Button& button = ui::MakeButton(world, bar, "UpgradeButton", RectTransform::At(kBottomMenu.buttonPosition, kBottomMenu.buttonSize),
                                     bmm.originalBlueButtonSprite, "", 0.0f, &bmm, "TappedUpgradeButtButt");
     bmm.BlueUpgradeButton = &button;
     bmm.blueButtonIMG = button.gameObject().Get<Image>();
     GameObject& face = button.gameObject();
-    Text& caption = ui::MakeText(world, face, "Caption", RectTransform::At(kLayout.captionPosition, kLayout.captionSize),
-                                 "UPGRADE", kLayout.captionFontSize);
+    Text& caption = ui::MakeText(world, face, "Caption", RectTransform::At(kBottomMenu.captionPosition, kBottomMenu.captionSize),
+                                 "UPGRADE", kBottomMenu.captionFontSize);
     caption.outline = 3.0f;
-    ui::MakeImage(world, face, "Coin", RectTransform::At(kLayout.coinPosition, kLayout.coinSize), "ui_coin");
-    Text& price = ui::MakeText(world, face, "UpgradeValText", RectTransform::At(kLayout.pricePosition, kLayout.priceSize), "0",
-                               kLayout.priceFontSize);
+    ui::MakeImage(world, face, "Coin", RectTransform::At(kBottomMenu.coinPosition, kBottomMenu.coinSize), "ui_coin");
+    Text& price = ui::MakeText(world, face, "UpgradeValText", RectTransform::At(kBottomMenu.pricePosition, kBottomMenu.priceSize), "0",
+                               kBottomMenu.priceFontSize);
     price.outline = 3.0f;
     bmm.UpgradeValText = &price;
 }
@@ -206,16 +205,16 @@ void BuildUpgradeButton(World& world, GameObject& bar, BMM& bmm) {
 void BuildNotEnoughCoin(World& world, GameObject& canvas, BMM& bmm) {
     GameObject& panel = ui::MakeGroup(world, canvas, "NotEnoughCoin", RectTransform::Fill());
     Button& dim = ui::MakeButton(world, panel, "Dim", RectTransform::Fill(), "", "", 0.0f, &bmm, "CloseNotEnoughCoinPanel");
-    dim.gameObject().Get<Image>()->color = kDim;
-    Image& card = ui::MakeImage(world, panel, "Card", RectTransform::At({0, 0}, kLayout.panelSize), "ui_panel");
+    dim.gameObject().Get<Image>()->color = ui::kPanelDim;
+    Image& card = ui::MakeImage(world, panel, "Card", RectTransform::At({0, 0}, kBottomMenu.panelSize), "ui_panel");
     card.raycastTarget = true;
     GameObject& c = card.gameObject();
     Text& title = ui::MakeText(world, c, "Title", RectTransform::At({0, 150}, {760, 100}), "NOT ENOUGH COINS!",
-                               kLayout.panelTitleFontSize, kPanelTitleColour);
+                               kBottomMenu.panelTitleFontSize, kPanelTitleColour);
     title.outline = 5.0f;
     ui::MakeText(world, c, "Body", RectTransform::At({0, 30}, {740, 70}), "Win battles to collect more.",
-                 kLayout.panelBodyFontSize, kInfoColour);
-    ui::MakeButton(world, c, "OkButton", RectTransform::At({0, -140}, kLayout.okButtonSize), "ui_button_green", "OK", 60.0f,
+                 kBottomMenu.panelBodyFontSize, kInfoColour);
+    ui::MakeButton(world, c, "OkButton", RectTransform::At({0, -140}, kBottomMenu.okButtonSize), "ui_button_green", "OK", 60.0f,
                    &bmm, "CloseNotEnoughCoinPanel");
     panel.SetActive(false);
     bmm.NotEnoughCoinGO = &panel;
@@ -233,7 +232,7 @@ void BuildBottomMenu(World& world, SceneRefs& refs, int sortOrder) {
     bmm.theLM = &lm;
     refs.bottomMenu = &bmm;
 
-    GameObject& bar = ui::MakeGroup(world, root, "Bar", RectTransform::Anchored({0.5f, 0}, kLayout.barShown, kLayout.barSize));
+    GameObject& bar = ui::MakeGroup(world, root, "Bar", RectTransform::Anchored({0.5f, 0}, kBottomMenu.barShown, kBottomMenu.barSize));
     // The bar takes the presses that miss its buttons, so they never reach the play area.
     ui::MakeImage(world, bar, "Plate", RectTransform::Fill(), "ui_bottom_bar").raycastTarget = true;
     BuildElectrify(world, bar, bmm);
@@ -243,7 +242,7 @@ void BuildBottomMenu(World& world, SceneRefs& refs, int sortOrder) {
     BuildNotEnoughCoin(world, root, bmm);
 
     Animator& anim = root.Add<Animator>();
-    anim.AddClip(clips::SlideIn("summonBottomMenuCanvas", "Bar", kLayout.barHidden, kLayout.barShown, kLayout.slideInSeconds));
+    anim.AddClip(clips::SlideIn("summonBottomMenuCanvas", "Bar", kBottomMenu.barHidden, kBottomMenu.barShown, kBottomMenu.slideInSeconds));
     lm.BottomMenuCanvasAnim = &anim;
     root.SetActive(false);
 }

@@ -5,7 +5,7 @@
 #include "battle/enemy/AddtionalCoinAmtText.h"
 #include "battle/enemy/DeathCamShake.h"
 #include "battle/enemy/EnemyDeathRocket.h"
-#include "battle/enemy/InvokeTurnOffJibun4.h"
+#include "battle/enemy/InvokeTurnOffJibun.h"
 #include "battle/enemy/TurnOffJibunAnimFreeGift.h"
 #include "battle/enemy/TurnOffPostBattleText.h"
 #include "battle/enemy/TurnOffStageComplete.h"
@@ -26,6 +26,8 @@
 namespace pt {
 
 namespace {
+// The hero's burst at a defeat hides itself after this long, ready for the next one.
+constexpr float kHeroBurstShownFor = 4.5f;
 // Over the battle (and its praise words), under the menus and the post-battle screen.
 constexpr int kBannerCanvasOrder = 20;
 constexpr int kShowerOrder = 27;
@@ -189,25 +191,14 @@ void BuildStageComplete(World& world, const SceneContext& context, SceneRefs& re
     // The enemy's dying spray and the final shower are the battle's coin effect
     // (scene/CoinScene), so their coins are picked up like a hit's.
     death.StarGeneratorPS = &Burst(world, nullptr, "StarGeneratorPS", kEnemyRest, kStarLook, kShowerOrder);
-    death.lvl1EnemyManager = player.lvl1EnemyManager;
-    death.enemyRB2D = player.enemyRB2D;
     player.deathCamShake = &death;
 
     TurnOffStageComplete& stage = title.Add<TurnOffStageComplete>();
     stage.theLM = &lm;
     stage.thePlayah = &player;
     stage.levelManagerMastahSO = player.levelManagerMastahSO;
-    stage.lvl1EnemyManager = player.lvl1EnemyManager;
-    stage.weaponSRManager = player.weaponSRManager;
     stage.addtionalCoinAmtText = &giftCount;
-    stage.NormalFightBGMGO = player.NormalFightBGMGO;
-    stage.BossFightBGMGO = player.BossFightBGMGO;
-    stage.MenuBGMGO = player.MenuBGMGO;
-    stage.AmmoCanvasGO = lm.AmmoCanvasGO;
-    stage.SettingsCanvasGO = lm.SettingsCanvasGO;
-    stage.PostBattleCanvasGO = lm.PostBattleCanvasGO;
-    stage.PBCongratulationsText = player.postBattleTitleText;
-    stage.collect = player.postBattleCollect;
+    refs.stageComplete = &stage;
 }
 
 void BuildRocket(World& world, SceneRefs& refs) {
@@ -228,10 +219,6 @@ void BuildRocket(World& world, SceneRefs& refs) {
     EnemyDeathRocket& r = strike.Add<EnemyDeathRocket>();
     r.theLM = &lm;
     r.thePlayah = &player;
-    r.thePlayahLegGO = lm.thePlayahLegGO;
-    r.thePlayahLeg1GO = lm.thePlayahLeg1GO;
-    r.thePlayahBodyGO = lm.thePlayahBodyGO;
-    r.thePlayahHeadGO = lm.thePlayahHeadGO;
     // The blasts stand apart from the rocket, which hides itself before they have faded.
     GameObject& blasts = world.Create("Nuke");
     blasts.transform.localPosition = {planetTop.x, planetTop.y, 0.0f};
@@ -244,21 +231,19 @@ void BuildRocket(World& world, SceneRefs& refs) {
     r.NukeChild2PS = nukes[2];
     r.NukeChild3PS = nukes[3];
     r.NukeChild4PS = nukes[4];
-    r.PlanetSmokePSGO1 = &lm.destroyedPlanetPS1->gameObject();
-    r.PlanetSmokePSGO2 = &lm.destroyedPlanetPS2->gameObject();
-    r.PlanetSmokePSGO3 = &lm.destroyedPlanetPS3->gameObject();
 
     // The hero bursts where it stands, then the effect hides itself for the next defeat.
     ParticleSystem& cute = Burst(world, lm.thePlayahBodyGO->parent(), "CuteDeathPS", {0.0f, 0.0f}, kHeroDeathLook, kBlastOrder + 1);
     cute.playOnEnable = true;
     cute.burstCount = 30;
     GameObject& cuteObject = cute.gameObject();
-    cuteObject.Add<InvokeTurnOffJibun4>();
+    cuteObject.Add<InvokeTurnOffJibun>(InvokeTurnOffJibun::Use{"InvokeTurnOffJibun4", "TurnOffJibunGO", kHeroBurstShownFor});
     cuteObject.SetActive(false);
     r.CuteDeathPSGO = &cuteObject;
 
     strike.SetActive(false);
     player.EnemyDeathRocketGO = &strike;
+    refs.deathRocket = &r;
 }
 }  // namespace
 

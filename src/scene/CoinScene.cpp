@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "scene/SceneRefs.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 
@@ -52,7 +53,7 @@ ParticleSystem& CoinEffect(World& world, GameObject& collector) {
     ps.attractDelay = 0.35f;
     ps.attractRamp = 0.25f;
     ps.attractStrength = 10.0f;
-    ps.collisionLayers = 1u << CoinManager::kCollectorLayer;
+    ps.collisionLayers = 1u << kCollectorLayer;
     ps.collisionRadius = 0.1f;
     return ps;
 }
@@ -80,7 +81,7 @@ ParticleSystem& ReceivedCoinEffect(World& world, GameObject& collector) {
 void BuildCoinScene(World& world, SceneRefs& refs) {
     PlayahController& player = *refs.player;
     GameObject& collector = world.Create("CoinCollector", &player.playahChildXform->gameObject());
-    collector.layer = CoinManager::kCollectorLayer;
+    collector.layer = kCollectorLayer;
     collector.transform.localPosition = kCollectorAt;
     collector.Add<Rigidbody2D>().bodyType = BodyType::Kinematic;
     collector.Add<BoxCollider2D>().size = kCollectorSize;
@@ -93,10 +94,6 @@ void BuildCoinScene(World& world, SceneRefs& refs) {
     player.coinManager = &manager;
 
     player.CoinGeneratorPS = &coins;
-    if (player.deathCamShake != nullptr) player.deathCamShake->CoinGeneratorPS = &coins;
-    Lvl1EnemyManager& enemy = *refs.enemy;
-    enemy.CoinGeneratorPS = &coins;
-    enemy.CoinGeneratorPSXform = &coins.gameObject().transform;
 }
 
 }  // namespace pt

@@ -22,13 +22,12 @@
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
 #include "scene/StageTables.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 
 namespace {
 using M = Lvl1EnemyManager;
-constexpr int kEnemyBodyLayer = 11;
-constexpr int kShieldLayer = 12;
 constexpr int kEnemyOrder = 20;
 constexpr int kShieldOrder = 24;
 constexpr int kCrackOrder = kShieldOrder + 1;
@@ -363,16 +362,12 @@ void BuildEnemyScene(World& world, const SceneContext& context, SceneRefs& refs)
     enemy.theLevelManagerMastahSO = player.levelManagerMastahSO;
     enemy.theLM = player.levelManager;
     enemy.thePlayah = &player;
-    enemy.bottomMenuManager = player.bottomMenuManager;
     enemy.random = context.random;
     enemy.device = context.device;
     enemy.EnemyMastahXform = &mastah.transform;
     enemy.EnemySqueezeXform = &squeeze.transform;
     enemy.jibunRB2D = &body;
     enemy.BC2D = &box;
-    enemy.BGSky = player.BGSky;
-    enemy.GreenLvlingBarIMG = player.greenLvlBarIMG;
-    if (player.NextLVLGreenOrbFillAnim != nullptr) enemy.NextLVLGreenOrbIMG = player.NextLVLGreenOrbFillAnim->gameObject().Get<Image>();
 
     Animator& hit = mastah.Add<Animator>();
     const float len = kEnemyKinds.hitLength;
@@ -411,7 +406,6 @@ void BuildEnemyScene(World& world, const SceneContext& context, SceneRefs& refs)
     player.floatingEmbersGO = &Glow(world, arrival, "floatingEmbers", Rgb(0xFFB45A), Rgb(0xFF4A1A, 0.0f)).gameObject();
 
     player.EnemyMastahXform = &mastah.transform;
-    player.enemyRB2D = &body;
     player.moveEnemyBackLerpT = kMoveEnemyBackLerpStart;
     refs.enemy = &enemy;
 }

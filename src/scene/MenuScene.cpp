@@ -26,16 +26,13 @@ constexpr int kShopPanelOrder = 40;
 constexpr int kMenuOrder = 45;
 constexpr int kPostBattleOrder = 60;
 
-constexpr Color kTitleTop = Rgb(0xFFF3A0);
-constexpr Color kTitleBottom = Rgb(0xFF9D2E);
-constexpr Color kSoftText = Rgb(0xC9D3FF);
 
 Text& GradientTitle(World& world, GameObject& parent, const char* name, const RectTransform& rect, const char* text,
                     float size) {
     Text& t = ui::MakeText(world, parent, name, rect, text, size);
     t.gradient = true;
-    t.gradientTop = kTitleTop;
-    t.gradientBottom = kTitleBottom;
+    t.gradientTop = ui::kTitleTop;
+    t.gradientBottom = ui::kTitleBottom;
     t.outline = 5.0f;
     return t;
 }
@@ -75,7 +72,7 @@ void BuildPostBattle(World& world, LevelManager& lm, PlayahController& player) {
     PostBattleCollectLayout& collect = player.postBattleCollect;
 
     GameObject& earned = ui::MakeGroup(world, c, "PostBattleChild1", RectTransform::At({0, 170}, {800, 80}));
-    ui::MakeText(world, earned, "Earned", RectTransform::Fill(), "COINS EARNED", 44.0f, kSoftText);
+    ui::MakeText(world, earned, "Earned", RectTransform::Fill(), "COINS EARNED", 44.0f, ui::kSoftText);
     GameObject& coin = ui::MakeGroup(world, c, "PostBattleChild2", RectTransform::At({0, 10}, {800, 220}));
     Image& rays = ui::MakeImage(world, coin, "Rays", RectTransform::At({0, 0}, {240, 240}), "fx_star", Rgb(0xFFF3A0, 0.35f));
     Animator& spin = rays.gameObject().Add<Animator>();

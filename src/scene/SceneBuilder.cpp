@@ -1,11 +1,20 @@
 #include "scene/SceneBuilder.h"
 
+#include "battle/enemy/DeathCamShake.h"
+#include "battle/enemy/EnemyDeathRocket.h"
 #include "battle/enemy/Lvl1EnemyManager.h"
+#include "battle/enemy/TurnOffStageComplete.h"
 #include "battle/player/PlayahController.h"
 #include "battle/player/WeaponManager.h"
 #include "flow/LevelManager.h"
 #include "flow/SplashScreen.h"
+#include "platform/Assert.h"
+#include "platform/GameObject.h"
 #include "platform/World.h"
+#include "platform/WiringCheck.h"
+#include "platform/anim/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Image.h"
 #include "scene/BattleActors.h"
 #include "scene/BattleBackdrop.h"
 #include "scene/BattleEffects.h"
@@ -34,6 +43,76 @@ std::vector<Component*> SceneRefs::Singletons() const {
         if (c != nullptr) out.push_back(c);
     return out;
 }
+
+namespace {
+
+// The references from one area's components to another area's, set once every area is
+// built, so that no builder depends on the order the others ran in.
+void LinkAreas(SceneRefs& refs) {
+    PT_ASSERT(refs.enemy != nullptr && refs.bottomMenu != nullptr && refs.weaponShop != nullptr &&
+                      refs.stageComplete != nullptr && refs.deathRocket != nullptr,
+              "an area of the scene was not built");
+    PlayahController& player = *refs.player;
+    Lvl1EnemyManager& enemy = *refs.enemy;
+    BottomMenuManager& menu = *refs.bottomMenu;
+    PT_ASSERT(player.deathCamShake != nullptr && player.CoinGeneratorPS != nullptr && player.NextLVLGreenOrbFillAnim != nullptr,
+              "the closing, coin or HUD area left the player unwired");
+
+    // The battle and the flow hand the equipped weapon over through the weapon shop; the
+    // shop writes its ammunition on the battle's counter and opens the settings' rate prompt.
+    WeaponSRManager& shop = *refs.weaponShop;
+    player.weaponSRManager = &shop;
+    refs.levelManager->weaponSRManager = &shop;
+    shop.ammoCountText = player.ammoAmountText;
+    shop.RateUSGO = refs.levelManager->RateUsGO;
+    // The battle, the enemy and each thrown copy read the boosts bought in the bottom menu.
+    player.bottomMenuManager = &menu;
+    enemy.bottomMenuManager = &menu;
+    player.lvl1EnemyManager = &enemy;
+    refs.levelManager->lvl1EnemyManager = &enemy;
+    for (GameObject* copy : player.weaponPrefabClone) {
+        WeaponManager* manager = copy->Get<WeaponManager>();
+        manager->lvl1EnemyManager = &enemy;
+        manager->bottomMenuManager = &menu;
+    }
+    player.enemyRB2D = enemy.jibunRB2D;
+    // The enemy shows its progress on the battle HUD's bar and orb, and darkens its sky.
+    enemy.BGSky = player.BGSky;
+    enemy.GreenLvlingBarIMG = player.greenLvlBarIMG;
+    enemy.NextLVLGreenOrbIMG = player.NextLVLGreenOrbFillAnim->gameObject().Get<Image>();
+    // Hits and the won battle's final shower spray the battle's coins.
+    enemy.CoinGeneratorPS = player.CoinGeneratorPS;
+    enemy.CoinGeneratorPSXform = &player.CoinGeneratorPS->gameObject().transform;
+    // The closing sequences act on the enemy.
+    DeathCamShake& death = *player.deathCamShake;
+    death.CoinGeneratorPS = player.CoinGeneratorPS;
+    death.lvl1EnemyManager = &enemy;
+    death.enemyRB2D = enemy.jibunRB2D;
+    // The won stage's title brings the menus back, with their music, canvases and the
+    // post-battle card; the rocket strike blows up the hero the battle's actors made.
+    TurnOffStageComplete& stage = *refs.stageComplete;
+    LevelManager& lm = *refs.levelManager;
+    stage.lvl1EnemyManager = &enemy;
+    stage.weaponSRManager = &shop;
+    stage.NormalFightBGMGO = player.NormalFightBGMGO;
+    stage.BossFightBGMGO = player.BossFightBGMGO;
+    stage.MenuBGMGO = player.MenuBGMGO;
+    stage.AmmoCanvasGO = lm.AmmoCanvasGO;
+    stage.SettingsCanvasGO = lm.SettingsCanvasGO;
+    stage.PostBattleCanvasGO = lm.PostBattleCanvasGO;
+    stage.PBCongratulationsText = player.postBattleTitleText;
+    stage.collect = player.postBattleCollect;
+    EnemyDeathRocket& rocket = *refs.deathRocket;
+    rocket.thePlayahLegGO = lm.thePlayahLegGO;
+    rocket.thePlayahLeg1GO = lm.thePlayahLeg1GO;
+    rocket.thePlayahBodyGO = lm.thePlayahBodyGO;
+    rocket.thePlayahHeadGO = lm.thePlayahHeadGO;
+    rocket.PlanetSmokePSGO1 = &lm.destroyedPlanetPS1->gameObject();
+    rocket.PlanetSmokePSGO2 = &lm.destroyedPlanetPS2->gameObject();
+    rocket.PlanetSmokePSGO3 = &lm.destroyedPlanetPS3->gameObject();
+}
+
+}  // namespace
 
 std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context) {
     auto refs = std::make_unique<SceneRefs>();
@@ -68,27 +147,20 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildBattleActors(world, context, *refs);
     BuildMenuScene(world, context, *refs);
     BuildSettingsScene(world, *refs);
-    // The battle reads the boosts bought in the bottom menu when it starts.
-    player.bottomMenuManager = refs->bottomMenu;
     BuildWeaponPool(world, *refs);
     BuildBattleHud(world, *refs);
-    // The shop writes the equipped weapon's ammunition on the battle's counter and opens
-    // the rate prompt the settings scene made.
-    refs->weaponShop->ammoCountText = player.ammoAmountText;
-    refs->weaponShop->RateUSGO = lm.RateUsGO;
     BuildBattleEffects(world, *refs);
-    // The enemy reads the progress bar, the orb and the sky the battle's scene made.
     BuildEnemyScene(world, context, *refs);
-    Lvl1EnemyManager& enemy = *refs->enemy;
-    player.lvl1EnemyManager = &enemy;
-    lm.lvl1EnemyManager = &enemy;
-    for (GameObject* copy : player.weaponPrefabClone)
-        if (copy != nullptr) copy->Get<WeaponManager>()->lvl1EnemyManager = &enemy;
     BuildClosingScene(world, context, *refs);
     BuildCoinScene(world, *refs);
     BuildZeploScene(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
+    LinkAreas(*refs);
+
+    // The scene sets every reference a component lists: one left unset is a mistake here.
+    const std::vector<std::string> unset = UnsetReferences(world);
+    PT_ASSERT(unset.empty(), "the scene left " + std::to_string(unset.size()) + " references unset, the first " + unset.front());
     return refs;
 }
 

@@ -15,6 +15,8 @@ class PlayahController;
 class BottomMenuManager;
 class WeaponSRManager;
 class Lvl1EnemyManager;
+class TurnOffStageComplete;
+class EnemyDeathRocket;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
@@ -24,6 +26,8 @@ struct SceneRefs {
     BottomMenuManager* bottomMenu = nullptr;
     WeaponSRManager* weaponShop = nullptr;
     Lvl1EnemyManager* enemy = nullptr;
+    TurnOffStageComplete* stageComplete = nullptr;
+    EnemyDeathRocket* deathRocket = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 

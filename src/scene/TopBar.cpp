@@ -13,13 +13,12 @@ namespace {
 constexpr int kTopBarSortOrder = 20;
 // Below the banner's strip at the very top of the screen.
 constexpr float kBarY = -230.0f;
-constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Color kCoinGold = Rgb(0xFFD54A);
 constexpr Color kGemCyan = Rgb(0x7CF3FF);
 
 // A dark pill with an icon on its left and a right-aligned total.
 Text& MakeCounter(World& world, GameObject& bar, const char* name, float x, const char* icon, Color top) {
-    Image& pill = ui::MakeImage(world, bar, name, RectTransform::Anchored(kTop, {x, kBarY}, {330, 100}), "ui_pill");
+    Image& pill = ui::MakeImage(world, bar, name, RectTransform::Anchored(ui::kTop, {x, kBarY}, {330, 100}), "ui_pill");
     ui::MakeImage(world, pill.gameObject(), "Icon", RectTransform::Anchored({0, 0.5f}, {40, 0}, {110, 110}), icon);
     Text& total = ui::MakeText(world, pill.gameObject(), "Total", RectTransform::Anchored({1, 0.5f}, {-24, 0}, {230, 90}, {1, 0.5f}),
                                "0", 54.0f);
@@ -32,7 +31,7 @@ Text& MakeCounter(World& world, GameObject& bar, const char* name, float x, cons
 }
 
 Text& MakeStageCircle(World& world, GameObject& bar, const char* name, float x, const char* sprite, float size) {
-    Image& circle = ui::MakeImage(world, bar, name, RectTransform::Anchored(kTop, {x, kBarY}, {size, size}), sprite);
+    Image& circle = ui::MakeImage(world, bar, name, RectTransform::Anchored(ui::kTop, {x, kBarY}, {size, size}), sprite);
     Text& label = ui::MakeText(world, circle.gameObject(), "Number", RectTransform::Fill(), "0", size * 0.45f);
     label.outline = 3.0f;
     return label;
@@ -46,7 +45,7 @@ void BuildTopBar(World& world, LevelManager& lm) {
     lm.CoinCountText = &MakeCounter(world, canvas, "CoinCounter", -345.0f, "ui_coin", kCoinGold);
     lm.GemCountText = &MakeCounter(world, canvas, "GemCounter", 345.0f, "ui_gem", kGemCyan);
 
-    ui::MakeImage(world, canvas, "StageBar", RectTransform::Anchored(kTop, {0, kBarY}, {150, 26}), "ui_stage_bar");
+    ui::MakeImage(world, canvas, "StageBar", RectTransform::Anchored(ui::kTop, {0, kBarY}, {150, 26}), "ui_stage_bar");
     lm.currentLvlText = &MakeStageCircle(world, canvas, "CurrentStage", -62.0f, "ui_stage_current", 96.0f);
     lm.nextLvlText = &MakeStageCircle(world, canvas, "NextStage", 62.0f, "ui_stage_next", 80.0f);
 }

@@ -9,8 +9,6 @@
 namespace pt::ui {
 
 namespace {
-constexpr Color kTitleTop = Rgb(0xFFF3A0);
-constexpr Color kTitleBottom = Rgb(0xFF9D2E);
 constexpr Color kBodyText = Rgb(0xE8ECFF);
 constexpr unsigned kDimRgb = 0x050716;
 constexpr float kTitleOutline = 5.0f;

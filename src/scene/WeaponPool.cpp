@@ -11,13 +11,13 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "scene/SceneRefs.h"
 #include "scene/WeaponTable.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 
 namespace {
-constexpr int kThrownWeaponLayer = 10;
-constexpr int kEnemyBodyLayer = 11;
-constexpr int kShieldLayer = 12;
+// The sparks hide themselves this long after the latest shield strike.
+constexpr float kSparksShownFor = 1.5f;
 // Thrown copies fly in front of the hero and the enemy.
 constexpr int kWeaponOrder = 30;
 constexpr float kCopySize = 0.45f;
@@ -78,7 +78,7 @@ void BuildWeaponPool(World& world, SceneRefs& refs) {
     sparks.gameObject().SetParent(&sparksRoot);
     ParticleSystem& childSparks = Sparks(world, &sparksRoot, "metalHitSparksChild", 24, 5.0f);
     // Shown at each shield strike, gone 1.5 s after the latest.
-    sparksRoot.Add<InvokeTurnOffJibun>();
+    sparksRoot.Add<InvokeTurnOffJibun>(InvokeTurnOffJibun::Use{"InvokeTurnOffJibun", "TurnOffMetalSparks", kSparksShownFor});
     sparksRoot.SetActive(false);
 
     GameObject& pool = world.Create("WeaponPool");
@@ -100,7 +100,6 @@ void BuildWeaponPool(World& world, SceneRefs& refs) {
         manager.jibunXform = &copy.transform;
         manager.jibunNO = k;
         manager.thePlayah = &player;
-        manager.bottomMenuManager = player.bottomMenuManager;
         manager.metalHitSparksMastahPSXform = &sparksRoot.transform;
         manager.metalHitSparksMastahPS = &sparks;
         manager.metalHitSparksChildPS = &childSparks;

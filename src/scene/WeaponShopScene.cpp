@@ -113,13 +113,9 @@ constexpr int kNoticeOrder = 62;
 
 constexpr float kFaceOutline = 3.0f;
 constexpr Color kDivider = Rgb(0x4B58B8, 0.8f);
-constexpr Color kSoftText = Rgb(0xC9D3FF);
 constexpr Color kLockText = Rgb(0x8F9AD6);
 constexpr Color kNameText = Rgb(0xFFF3A0);
 constexpr Color kNoticeTitle = Rgb(0xFFD54A);
-constexpr Color kDim = Rgb(0x050716, 0.75f);
-constexpr Color kTitleTop = Rgb(0xFFF3A0);
-constexpr Color kTitleBottom = Rgb(0xFF9D2E);
 
 // The names the cells show, by weapon number − 1.
 constexpr const char* kWeaponNames[kWeaponCount] = {
@@ -176,7 +172,7 @@ void BuildOwned(World& world, GameObject& owned, WSR& shop, int n) {
         const Vec2 x{c.x, 0.0f};
         // "POWER 12" above its button: the caption ends where the value begins.
         Label(world, owned, std::string(c.caption) + "Caption", x + kLayout.upgradeCaptionOffset, kLayout.upgradeCaptionSize,
-              c.caption, kLayout.upgradeCaptionFontSize, kSoftText)
+              c.caption, kLayout.upgradeCaptionFontSize, ui::kSoftText)
             .align = Text::Align::Right;
         Text& value = Label(world, owned, std::string(c.caption) + "Value", x + kLayout.upgradeValueOffset,
                             kLayout.upgradeValueSize, "0", kLayout.upgradeValueFontSize);
@@ -330,7 +326,7 @@ void BuildSelectionBorder(World& world, WSR& shop) {
 void BuildNotEnoughCoins(World& world, WSR& shop) {
     GameObject& panel = ui::MakeCanvas(world, "NotEnoughCoinCanvasPanel", kNoticeOrder);
     Button& dim = ui::MakeButton(world, panel, "Dim", RectTransform::Fill(), "", "", 0.0f, &shop, "CloseNotEnoughCoinPanel");
-    dim.gameObject().Get<Image>()->color = kDim;
+    dim.gameObject().Get<Image>()->color = ui::kPanelDim;
     Image& card = ui::MakeImage(world, panel, "Card", RectTransform::At({0, 0}, kLayout.noticeSize), "ui_panel");
     card.raycastTarget = true;
     GameObject& c = card.gameObject();
@@ -338,7 +334,7 @@ void BuildNotEnoughCoins(World& world, WSR& shop) {
                                kLayout.noticeTitleFontSize, kNoticeTitle);
     title.outline = 5.0f;
     ui::MakeText(world, c, "Body", RectTransform::At({0, 30}, {740, 70}), "Win battles to collect more.",
-                 kLayout.noticeBodyFontSize, kSoftText);
+                 kLayout.noticeBodyFontSize, ui::kSoftText);
     ui::MakeButton(world, c, "CloseButton", RectTransform::At({0, -140}, kLayout.noticeButtonSize), "ui_button_green", "OK",
                    60.0f, &shop, "CloseNotEnoughCoinPanel");
     panel.SetActive(false);
@@ -367,8 +363,8 @@ void BuildWeaponShop(World& world, const SceneContext& context, SceneRefs& refs,
     Text& title = ui::MakeText(world, panel, "Title", RectTransform::At(kLayout.titlePosition, kLayout.titleSize), "WEAPONS",
                                kLayout.titleFontSize);
     title.gradient = true;
-    title.gradientTop = kTitleTop;
-    title.gradientBottom = kTitleBottom;
+    title.gradientTop = ui::kTitleTop;
+    title.gradientBottom = ui::kTitleBottom;
     title.outline = 5.0f;
 
     // The list: its own canvas (so the shop can make it ignore touches), the scroll view,
@@ -399,8 +395,6 @@ void BuildWeaponShop(World& world, const SceneContext& context, SceneRefs& refs,
     BuildUnlockEffect(world, content, shop, lm);
     BuildNotEnoughCoins(world, shop);
 
-    player.weaponSRManager = &shop;
-    lm.weaponSRManager = &shop;
     refs.weaponShop = &shop;
 }
 

@@ -25,7 +25,7 @@ constexpr float kCarHeight = 560.0f;
 constexpr float kCarOut = 720.0f;
 constexpr Vec2 kCarSize{300.0f, 150.0f};
 constexpr Vec2 kLabelSize{200.0f, 60.0f};
-constexpr Color kDim = Rgb(0x000000, 0.6f);
+constexpr Color kZeploDim = Rgb(0x000000, 0.6f);
 
 void BuildCar(World& world, LevelManager& lm) {
     GameObject& canvas = ui::MakeCanvas(world, "ZeploCarCanvas", kZeploCarOrder);
@@ -58,7 +58,7 @@ void BuildCar(World& world, LevelManager& lm) {
 void BuildMenu(World& world, LevelManager& lm) {
     GameObject& canvas = ui::MakeCanvas(world, "ZeploMenuCamvas", kZeploMenuOrder);
     // The dimmed battle behind takes the taps that miss the panel.
-    ui::MakeImage(world, canvas, "Dim", RectTransform::Fill(), "", kDim).raycastTarget = true;
+    ui::MakeImage(world, canvas, "Dim", RectTransform::Fill(), "", kZeploDim).raycastTarget = true;
     GameObject& panel = ui::MakeImage(world, canvas, "Panel", RectTransform::At({0, 0}, {880, 1040}), "ui_panel").gameObject();
     // Sized so the longer title, "NO INVOLUNTARY AD", fits one line.
     Text& title = ui::MakeText(world, panel, "Title", RectTransform::At({0, 400}, {820, 110}), "X2 COIN BONUS", 64.0f);

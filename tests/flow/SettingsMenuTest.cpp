@@ -287,10 +287,15 @@ TEST(SettingsMenuTest, RatePromptOpensTheStorePageOnlyForYesAndClosesEitherWay) 
     }
 }
 
-// Esc in the window: a tap where its shortcut points, and which handler that reaches.
+// Esc in the window: a tap where its shortcut points, and which handler that reaches; in
+// the menus, with no gear to tap, the menu opening by itself.
 std::string PressEscape(SettingsFixture& f) {
     const std::optional<Vec2> at = ShortcutPoint(*f.game, kSettingsShortcut);
-    if (!at) return "nothing";
+    if (!at) {
+        if (!OpenSettingsInMenus(*f.game)) return "nothing";
+        f.Step();
+        return "OpenMainSettingsMenu in the menus";
+    }
     const bool wasOpen = f.lm().SettingsMenuGO->activeInHierarchy();
     f.game->world().QueuePointer({PointerPhase::Down, *at});
     f.game->world().QueuePointer({PointerPhase::Up, *at});
@@ -298,7 +303,7 @@ std::string PressEscape(SettingsFixture& f) {
     return wasOpen ? "CloseMainSettingsMenu" : "OpenMainSettingsMenu";
 }
 
-TEST(SettingsMenuTest, EscapeOpensTheMenuInBattleAndClosesItAgain) {
+TEST(SettingsMenuTest, EscapeOpensTheMenuInBattleAndInTheMenusAndClosesItAgain) {
     SettingsFixture f;
     ASSERT_EQ(f.game->Screen(), "battle");
     EXPECT_EQ(PressEscape(f), "OpenMainSettingsMenu");
@@ -306,12 +311,17 @@ TEST(SettingsMenuTest, EscapeOpensTheMenuInBattleAndClosesItAgain) {
     EXPECT_EQ(PressEscape(f), "CloseMainSettingsMenu") << "the open menu covers the gear";
     EXPECT_FALSE(f.lm().SettingsMenuGO->activeInHierarchy());
 
-    // Between battles the gear is hidden with the battle's overlays, and back with them.
+    // Between battles the gear is hidden with the battle's overlays, and back with them;
+    // the post-battle card keeps the key for itself, the menus open the settings anyway.
     ASSERT_TRUE(f.player().Call("LostBattleScreen"));
     f.Step();
     EXPECT_EQ(PressEscape(f), "nothing");
     ASSERT_TRUE(f.Click(*f.player().postBattleCollectGO));
-    EXPECT_EQ(PressEscape(f), "nothing");
+    ASSERT_EQ(f.game->Screen(), "menus");
+    EXPECT_EQ(PressEscape(f), "OpenMainSettingsMenu in the menus");
+    EXPECT_TRUE(f.lm().SettingsMenuGO->activeInHierarchy());
+    EXPECT_EQ(PressEscape(f), "CloseMainSettingsMenu") << "the menu's close button is over the menus too";
+    EXPECT_FALSE(f.lm().SettingsMenuGO->activeInHierarchy());
     ASSERT_TRUE(f.Click(f.Child(*f.lm().TapHereToPlayCanvasGO, "TapArea")));
     ASSERT_EQ(f.game->Screen(), "battle");
     EXPECT_EQ(PressEscape(f), "OpenMainSettingsMenu");

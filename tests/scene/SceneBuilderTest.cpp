@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/Animator.h"
+#include "platform/WiringCheck.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollClip.h"
 #include "support/TestGame.h"
@@ -15,25 +15,16 @@
 namespace pt {
 namespace {
 
-std::string Describe(const GameObject& o, const Binding& b) {
-    return o.name + " -> " + b.operation + (b.arg ? "(" + std::to_string(*b.arg) + ")" : "()");
-}
-
 TEST(SceneBuilderTest, EveryButtonAndEveryAnimationEventCallsAnOperationThatFits) {
     test::TestGame t;
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = UnboundOperations(t.game->world());
+    // Past the splash into the battle: the shops and their cells are bound as they fill.
+    t.Step(120);
+    for (const std::string& fault : UnboundOperations(t.game->world())) faults.push_back("in battle: " + fault);
     int bindings = 0;
     for (const auto& o : t.game->world().objects()) {
         if (const Button* button = o->Get<Button>())
-            for (const auto* list : {&button->onPressed, &button->onReleased, &button->onClick})
-                for (const Binding& b : *list) {
-                    ++bindings;
-                    const OperationTable* ops = b.target != nullptr ? b.target->Ops() : nullptr;
-                    const std::optional<OperationArg> wants = ops != nullptr ? ops->ArgOf(b.operation) : std::nullopt;
-                    if (!wants || (*wants == OperationArg::Required) != b.arg.has_value()) faults.push_back(Describe(*o, b));
-                }
-        if (const Animator* animator = o->Get<Animator>())
-            for (const std::string& event : animator->UnansweredEvents()) faults.push_back(o->name + " event " + event);
+            bindings += static_cast<int>(button->onPressed.size() + button->onReleased.size() + button->onClick.size());
         // A list clips only content that lies under it.
         for (const auto& c : o->components())
             if (const auto* list = dynamic_cast<const ScrollClip*>(c.get())) {

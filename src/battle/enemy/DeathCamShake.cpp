@@ -39,14 +39,6 @@ constexpr std::array<std::array<std::size_t, 3>, 4> kColourPairs{{
         {4, 0, 2},
         {0, 2, 6},
 }};
-
-// Which quarter of [0, 1] a draw falls in: ≤ 0.25 → 0, ≤ 0.5 → 1, ≤ 0.75 → 2, else 3.
-std::size_t Quarter(float v) {
-    if (v <= 0.25f) return 0;
-    if (v <= 0.5f) return 1;
-    if (v <= 0.75f) return 2;
-    return 3;
-}
 }  // namespace
 
 const OperationTable* DeathCamShake::Ops() const {
@@ -95,7 +87,7 @@ void DeathCamShake::LeanBanner() {
 }
 
 void DeathCamShake::SummonFinalMassiveCoins() {
-    if (theLM->vibrationReverseYes == 0 && theLM->device != nullptr) theLM->device->Vibrate(kFinalPulseMs);
+    theLM->Pulse(kFinalPulseMs);
     StarGeneratorPS->Emit(kFinalStars);
     CoinGeneratorPS->Stop();
     // 100 coins, and 5 more for each level of the coin bonus.

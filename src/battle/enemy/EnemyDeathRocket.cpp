@@ -38,12 +38,8 @@ const OperationTable* EnemyDeathRocket::Ops() const {
     return &ops;
 }
 
-void EnemyDeathRocket::PlaySound(AudioSource* sound) const {
-    if (theLM->soundOffSettingsYes == 0 && sound != nullptr) sound->Play();
-}
-
-void EnemyDeathRocket::TurnOnPreFailedDeathSound() { PlaySound(theLM->PreEnemyFailedDeathSound); }
-void EnemyDeathRocket::TurnOnPostFailedDeathSound() { PlaySound(theLM->PostEnemyFailedDeathSound); }
+void EnemyDeathRocket::TurnOnPreFailedDeathSound() { theLM->PlaySound(theLM->PreEnemyFailedDeathSound); }
+void EnemyDeathRocket::TurnOnPostFailedDeathSound() { theLM->PlaySound(theLM->PostEnemyFailedDeathSound); }
 
 void EnemyDeathRocket::Nuke() {
     NukeMastahPS->Emit(kNukeMastah);

@@ -49,7 +49,6 @@ public:
 
 private:
     void Nuke();
-    void PlaySound(AudioSource* sound) const;
 };
 
 }  // namespace pt

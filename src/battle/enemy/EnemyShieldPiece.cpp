@@ -6,11 +6,11 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 
 namespace {
-constexpr int kThrownWeaponLayer = 10;
 constexpr float kHitGateWait = 0.1f;
 // lerpyT stops growing here: each frame still closes most of the remaining way.
 constexpr float kLerpCap = 0.99f;

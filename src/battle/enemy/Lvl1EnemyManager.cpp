@@ -8,21 +8,17 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 
 namespace {
-constexpr int kThrownWeaponLayer = 10;
 constexpr int kHitPulseMs = 5;
 // A hit this close to level with the enemy leaves its facing as it was.
 constexpr float kFacingDeadZone = 0.03f;
 constexpr int kExplosionParticles = 16;
 constexpr int kExplosionChild1Particles = 1;
 constexpr int kExplosionChild2Particles = 8;
-
-void Simulate(Rigidbody2D* body, bool on) {
-    if (body != nullptr) body->SetSimulated(on);
-}
 
 void Emit(ParticleSystem* ps, int count) {
     if (ps != nullptr) ps->Emit(count);

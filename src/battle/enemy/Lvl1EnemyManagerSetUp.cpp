@@ -17,20 +17,15 @@
 #include "platform/ui/Image.h"
 #include "shop/weapons/BottomMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
+#include "state/CoinSpray.h"
 
 namespace pt {
 
 namespace {
-// The coin spray of a hit reaches up to this many coins above the coin bonus level
-// (the upper bound is never drawn); the lower bound is half of it.
-constexpr int32_t kCoinSprayAboveBonus = 11;
 constexpr float kEvenChance = 0.5f;
 // Two plate variants: plate 0 alone, or plates 1 and 2 together.
 constexpr int32_t kTwoWayVariants = 2;
 
-void Simulate(Rigidbody2D* body, bool on) {
-    if (body != nullptr) body->SetSimulated(on);
-}
 }  // namespace
 
 void Lvl1EnemyManager::SettingEnemyActive() {
@@ -52,8 +47,9 @@ void Lvl1EnemyManager::SettingEnemyActive() {
 
     thePlayah->CalculateIncreaseGreenBarAmt();
     const int32_t bonus = bottomMenuManager != nullptr ? bottomMenuManager->currentCoinBonusLVL : 0;
-    maxCoinAmtToGenerateOnEnemyHit = bonus + kCoinSprayAboveBonus;
-    minCoinAmtToGenerateOnEnemyHit = maxCoinAmtToGenerateOnEnemyHit / 2;
+    const CoinSpray spray = CoinSprayAt(bonus);
+    maxCoinAmtToGenerateOnEnemyHit = spray.max;
+    minCoinAmtToGenerateOnEnemyHit = spray.min;
 }
 
 void Lvl1EnemyManager::ResetForStage() {

@@ -21,8 +21,8 @@ const OperationTable* TurnOffJibunAnimFreeGift::Ops() const {
 
 void TurnOffJibunAnimFreeGift::AcceptFreeGift() {
     PostBattleFreeGiftCoinBurstEffectCanvasGO->SetActive(true);
-    if (theLM->soundOffSettingsYes == 0 && theLM->coinPurchaseSuccessSound != nullptr) theLM->coinPurchaseSuccessSound->Play();
-    if (theLM->vibrationReverseYes == 0 && theLM->device != nullptr) theLM->device->Vibrate(kAcceptPulseMs);
+    theLM->PlaySound(theLM->coinPurchaseSuccessSound);
+    theLM->Pulse(kAcceptPulseMs);
 }
 
 void TurnOffJibunAnimFreeGift::FinishFreeGiftCoinBurstEffect() {

@@ -15,7 +15,7 @@ const OperationTable* TurnOffPreBattleText::Ops() const {
 }
 
 void TurnOffPreBattleText::PlaySwooshSound() {
-    if (theLM->soundOffSettingsYes == 0 && theLM->preBattleSwooshSound != nullptr) theLM->preBattleSwooshSound->Play();
+    theLM->PlaySound(theLM->preBattleSwooshSound);
 }
 
 void TurnOffPreBattleText::TurnOffJibunGO() { gameObject().SetActive(false); }

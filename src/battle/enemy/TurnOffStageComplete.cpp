@@ -40,7 +40,7 @@ void TurnOffStageComplete::Reflect(FieldVisitor& v) {
 }
 
 void TurnOffStageComplete::TurnOnPostBattleSwooshSound() {
-    if (theLM->soundOffSettingsYes == 0 && theLM->postBattleSwooshSound != nullptr) theLM->postBattleSwooshSound->Play();
+    theLM->PlaySound(theLM->postBattleSwooshSound);
 }
 
 void TurnOffStageComplete::TurnOffJibunStageCompleteGO() {

@@ -15,7 +15,7 @@ const OperationTable* TurnOffUnlocking::Ops() const {
 }
 
 void TurnOffUnlocking::TurnOnUnlockingSound() {
-    if (theLM->soundOffSettingsYes == 0 && unlockingSound != nullptr) unlockingSound->Play();
+    theLM->PlaySound(unlockingSound);
 }
 
 void TurnOffUnlocking::TurnOffJibunGODesu() { gameObject().SetActive(false); }

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 
@@ -25,9 +26,11 @@ void CoinManager::Reflect(FieldVisitor& v) {
 }
 
 void CoinManager::OnParticleCollision(GameObject& other) {
+    // Coins touching anything but the collector are not picked up.
     if (other.layer != kCollectorLayer) return;
-    if (theLM->soundOffSettingsYes == 0) PlayPickUpSound();
-    if (theLM->vibrationReverseYes == 0 && theLM->device != nullptr) theLM->device->Vibrate(kPickUpPulseMs);
+    // A silent pick-up leaves the chime cycle where it was.
+    if (theLM->SoundOn()) PlayPickUpSound();
+    theLM->Pulse(kPickUpPulseMs);
     thePlayah->totalCoinCollected += Int128(additionalAmtPlusOne);
     if (ReceivedCoinEffectPS != nullptr) ReceivedCoinEffectPS->Play();
 }
@@ -43,7 +46,7 @@ void CoinManager::PlayPickUpSound() {
         coinSoundInt = 0;
         sound = theLM->coinLootSound;
     }
-    if (sound != nullptr) sound->Play();
+    theLM->PlaySound(sound);
 }
 
 }  // namespace pt

@@ -16,9 +16,6 @@ class ParticleSystem;
 
 class CoinManager : public Component {
 public:
-    // The collector's physics layer: coins touching anything else are not picked up.
-    static constexpr int kCollectorLayer = 15;
-
     std::string_view TypeName() const override { return "CoinManager"; }
     void Reflect(FieldVisitor& v) override;
 

@@ -355,8 +355,7 @@ private:
     Sequence GroundFlyDustCO();
     void ReverseDirection(bool toLeft);
     void BurstExhaustSparks();
-
-    bool SoundOn() const;
+    void TurnExhaustPipes(bool negative);
 
     std::unique_ptr<BattleJobArrays> arrays_;
     // This frame's scheduled jobs, completed in the late tick.

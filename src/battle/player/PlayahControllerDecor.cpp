@@ -24,7 +24,6 @@ constexpr float kCloseSpacing = 1.5f;
 constexpr float kNudgeLow = 0.25f;
 constexpr float kNudgeHigh = 0.55f;
 constexpr float kPlanetTurnMost = 65.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
 }  // namespace
 
 void PlayahController::LayOutBackgroundDecor() {
@@ -83,7 +82,7 @@ void PlayahController::PlaceBlackHole() {
     const float x = random->Range(-1.5f, 1.5f);
     const float y = random->Range(-1.0f, 0.5f);
     BlackHoleXform->localPosition = {x, y, 25.0f};
-    BlackHoleXform->SetLocalEulerAngles({0.0f, 0.0f, random->Range(-0.7f, 0.7f) * kRadiansToDegrees});
+    BlackHoleXform->SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(random->Range(-0.7f, 0.7f))});
     BlackHoleXform->localScale = Vec3(random->Range(1.0f, 1.5f));
     BlackHoleGO->SetActive(true);
     if (BlackHoleEnduranceGO != nullptr) BlackHoleEnduranceGO->SetActive(true);

@@ -38,7 +38,6 @@ constexpr float kGroundDustDelay = 0.1f;
 constexpr float kGroundDustAgain = 3.0f;
 constexpr Vec2 kEnemyParked{0.0f, 6.0f};
 constexpr float kCamZ = -10.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
 
 // The won-battle shake: its amplitude (degrees) by time, and when the final coins fall.
 struct ShakeBand {
@@ -118,14 +117,19 @@ void PlayahController::FaceAndSweep() {
     if (playahBodyXform != nullptr) playahBodyXform->SetLocalEulerAngles(a.playahBodyRotTempFloat3Array[0]);
 }
 
+// The jet nozzles swing back against the way the hero now goes, with a burst of sparks.
+void PlayahController::TurnExhaustPipes(bool negative) {
+    const Vec3 pipes = negative ? kExhaustNeg : kExhaustPos;
+    for (Transform* pipe : exhaustPipeXforms)
+        if (pipe != nullptr) pipe->SetLocalEulerAngles(pipes);
+    arrays_->disturbedExhaustPipeArray[0] = true;
+    BurstExhaustSparks();
+}
+
 void PlayahController::ReverseDirection(bool toLeft) {
     BattleJobArrays& a = *arrays_;
     const bool mirrored = playahChildXformLocalScaleXFloat == -1.0f;
-    const Vec3 pipes = (mirrored == toLeft) ? kExhaustNeg : kExhaustPos;
-    for (Transform* pipe : exhaustPipeXforms)
-        if (pipe != nullptr) pipe->SetLocalEulerAngles(pipes);
-    a.disturbedExhaustPipeArray[0] = true;
-    BurstExhaustSparks();
+    TurnExhaustPipes(mirrored == toLeft);
     a.movingRightArray[0] = !toLeft;
     a.movingLeftArray[0] = toLeft;
     a.disturbedPlayahEarArray[0] = true;
@@ -171,10 +175,8 @@ void PlayahController::ShakeCameraAfterVictory() {
     }
     if (d >= kFinalCoinsFrom && d < kFinalCoinsUntil && !successDeathRunningOnce) {
         successDeathRunningOnce = true;
-        if (SoundOn()) {
-            if (levelManager->PreEnemySuccessDeathSound != nullptr) levelManager->PreEnemySuccessDeathSound->Stop();
-            if (levelManager->PostEnemySuccessDeathSound != nullptr) levelManager->PostEnemySuccessDeathSound->Play();
-        }
+        if (levelManager->PreEnemySuccessDeathSound != nullptr) levelManager->PreEnemySuccessDeathSound->Stop();
+        levelManager->PlaySound(levelManager->PostEnemySuccessDeathSound);
         if (deathCamShake != nullptr) deathCamShake->SummonFinalMassiveCoins();
     }
     successDeathCamLerpMin = -amplitude;
@@ -227,7 +229,7 @@ void PlayahController::ShakeCameraAfterFailure() {
         flipNegVal = true;
     }
     camXform->localPosition = {tempoCamXformPos, tempoCamYformPos, kCamZ};
-    camXform->SetLocalEulerAngles({0.0f, 0.0f, tempoCamXformRot * kRadiansToDegrees});
+    camXform->SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(tempoCamXformRot)});
 }
 
 // The stars cross the sky again, each drawn afresh: a group hidden since its last

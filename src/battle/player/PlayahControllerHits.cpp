@@ -41,14 +41,6 @@ constexpr Vec3 kPraiseOriginalRot{0.0f, 0.0f, -20.0f};
 constexpr Vec3 kPraiseFlippedRot{0.0f, 180.0f, 20.0f};
 constexpr const char* kPraiseWords[] = {"GREAT!", "NICE!", "COOL!", "WOW!"};
 
-// Which quarter of [0, 1] a draw falls in: ≤ 0.25 → 0, ≤ 0.5 → 1, ≤ 0.75 → 2, else 3.
-std::size_t Quarter(float v) {
-    if (v <= 0.25f) return 0;
-    if (v <= 0.5f) return 1;
-    if (v <= 0.75f) return 2;
-    return 3;
-}
-
 }  // namespace
 
 void PlayahController::SpawnEnemyHitStarPieces(Vec3 pos) {
@@ -76,10 +68,8 @@ void PlayahController::SpawnEnemyHitStarPieces(Vec3 pos) {
 
     const bool critical = canUseCritDMG;
     AudioSource* sound = critical ? levelManager->enemyHitCriticalSound : levelManager->enemyHitNormalSound;
-    if (SoundOn() && sound != nullptr) {
-        sound->pitch = random->Range(kHitPitchLow, kHitPitchHigh);
-        sound->Play();
-    }
+    // The pitch is drawn whether or not sound is on, so the draws after it do not depend on the setting.
+    levelManager->PlaySound(sound, random->Range(kHitPitchLow, kHitPitchHigh));
     const Int128 damage = critical ? criticalPowerAmount : powerAmount;
     lvl1EnemyManager->enemyHealth -= damage;
     if (greenLvlBarIMG != nullptr) greenLvlBarIMG->fillAmount += critical ? CritincreaseGreenLvlingBarAmt : increaseGreenLvlingBarAmt;
@@ -108,7 +98,7 @@ void PlayahController::SpawnEnemyHitStarPieces(Vec3 pos) {
 }
 
 void PlayahController::EnemyDestroyed() {
-    if (SoundOn() && levelManager->PreEnemySuccessDeathSound != nullptr) levelManager->PreEnemySuccessDeathSound->Play();
+    levelManager->PlaySound(levelManager->PreEnemySuccessDeathSound);
     knockBackEffect = false;
     knockBackTimer = 0.0f;
     TimeToMoveBack = false;
@@ -153,7 +143,7 @@ void PlayahController::ShowPraiseText() {
 }
 
 void PlayahController::SpawnEnemyHitShieldPieces() {
-    if (SoundOn() && levelManager->hitMetalSound != nullptr) levelManager->hitMetalSound->Play();
+    levelManager->PlaySound(levelManager->hitMetalSound);
     if (ShieldPiecesPS == nullptr) return;
     GameObject& pieces = ShieldPiecesPS->gameObject();
     // Shown afresh at every hit, so that they hide themselves a while after the latest.

@@ -13,8 +13,6 @@ namespace pt {
 
 namespace {
 constexpr Vec3 kEarThrowPose{0.0f, 0.0f, 45.0f};
-constexpr Vec3 kExhaustPos{0.0f, 0.0f, 45.0f};
-constexpr Vec3 kExhaustNeg{0.0f, 0.0f, -45.0f};
 constexpr float kHoldingWeaponReturn = 2.0f;
 constexpr float kEnemyDeathRocketDelay = 1.2f;
 // The enemy's rest height, parking height, and its speeds in and out.
@@ -53,11 +51,7 @@ void PlayahController::InputControlDown() {
     if (!arrays_) return;
     const bool mirrored = playahChildXformLocalScaleXFloat == -1.0f;
     const bool right = arrays_->movingRightArray[0];
-    const Vec3 pipes = (right && mirrored) || (!right && !mirrored) ? kExhaustNeg : kExhaustPos;
-    for (Transform* pipe : exhaustPipeXforms)
-        if (pipe != nullptr) pipe->SetLocalEulerAngles(pipes);
-    arrays_->disturbedExhaustPipeArray[0] = true;
-    BurstExhaustSparks();
+    TurnExhaustPipes(right == mirrored);
     arrays_->movingRightArray[0] = !right;
     arrays_->movingLeftArray[0] = right;
 }

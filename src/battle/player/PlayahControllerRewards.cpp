@@ -15,8 +15,6 @@ namespace {
 // The doubled-coins offer of the post-battle screen; any other offer is the Zeplo car's.
 constexpr int32_t kDoubleCoinsOffer = 1;
 // The Zeplo car's two rewards.
-constexpr int32_t kZeploDoubleCoins = 0;
-constexpr int32_t kZeploNoAds = 1;
 constexpr float kZeploCountDown = 120.0f;
 constexpr float kSecondsPerMinute = 60.0f;
 constexpr float kStagesPerCoin = 1.45f;
@@ -37,10 +35,10 @@ void PlayahController::PayOutReward() {
     if (!successRewardAd) return;
     if (rewardAdNo == kDoubleCoinsOffer) {
         levelManager->PostBatttleCollectDoubleCoin();
-    } else if (levelManager->zeploCarInt == kZeploNoAds) {
+    } else if (levelManager->zeploCarInt == LevelManager::kZeploNoAds) {
         levelManager->zeploAdImmunity = true;
         StartZeploCountDown(ZeploCanvasNoAdSprite);
-    } else if (levelManager->zeploCarInt == kZeploDoubleCoins) {
+    } else if (levelManager->zeploCarInt == LevelManager::kZeploDoubleCoins) {
         if (coinManager != nullptr) coinManager->additionalAmtPlusOne *= 2;
         StartZeploCountDown(ZeploCanvasDoubleCoinSprite);
     }
@@ -60,9 +58,9 @@ void PlayahController::RunZeploCountDown() {
     zeploCountDownFloat -= DeltaTime;
     if (zeploCountDownFloat <= 0.0f) {
         zeploCountDownFloat = 0.0f;
-        if (levelManager->zeploCarInt == kZeploNoAds) {
+        if (levelManager->zeploCarInt == LevelManager::kZeploNoAds) {
             levelManager->zeploAdImmunity = false;
-        } else if (levelManager->zeploCarInt == kZeploDoubleCoins && coinManager != nullptr) {
+        } else if (levelManager->zeploCarInt == LevelManager::kZeploDoubleCoins && coinManager != nullptr) {
             coinManager->additionalAmtPlusOne /= 2;
         }
         Show(ZeploCanvasBaseGO, false);

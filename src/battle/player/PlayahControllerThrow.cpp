@@ -82,15 +82,11 @@ Sequence PlayahController::ActivateWeaponPrefabCloneCO(int trailInt) {
     co_await Wait(kTrailWait);
     if (weaponPrefabCloneTrail[i] != nullptr) weaponPrefabCloneTrail[i]->SetActive(true);
     co_await Wait(kTrailWait);
-    if (SoundOn() && levelManager->weapahnThrowSound != nullptr) {
-        levelManager->weapahnThrowSound->pitch = random->Range(kThrowPitchLow, kThrowPitchHigh);
-        levelManager->weapahnThrowSound->Play();
-    }
+    levelManager->PlaySound(levelManager->weapahnThrowSound, random->Range(kThrowPitchLow, kThrowPitchHigh));
     co_await Wait(kDeactivateWait);
     weaponPrefabClone[i]->SetActive(false);
     weaponPrefabCloneRB2D[i]->SetSimulated(false);
 }
 
-bool PlayahController::SoundOn() const { return levelManager->soundOffSettingsYes == 0; }
 
 }  // namespace pt

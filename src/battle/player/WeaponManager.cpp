@@ -6,13 +6,12 @@
 #include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "state/PhysicsLayer.h"
+#include "state/CoinSpray.h"
 
 namespace pt {
 
 namespace {
-constexpr int kEnemyBodyLayer = 11;
-constexpr int kShieldLayer = 12;
-constexpr int kCoinSprayAboveBonus = 11;
 constexpr int kSparks = 12;
 constexpr int kChildSparks = 24;
 }  // namespace
@@ -26,8 +25,9 @@ void WeaponManager::Reflect(FieldVisitor& v) {
 
 void WeaponManager::OnEnable() {
     const int32_t bonus = bottomMenuManager != nullptr ? bottomMenuManager->currentCoinBonusLVL : 0;
-    maxCoinAmtToGenerateOnShieldHit = bonus + kCoinSprayAboveBonus;
-    minCoinAmtToGenerateOnShieldHit = maxCoinAmtToGenerateOnShieldHit / 2;
+    const CoinSpray spray = CoinSprayAt(bonus);
+    maxCoinAmtToGenerateOnShieldHit = spray.max;
+    minCoinAmtToGenerateOnShieldHit = spray.min;
 }
 
 void WeaponManager::OnTriggerEnter2D(GameObject& other) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Assert.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -205,7 +206,10 @@ void Animator::AnimationTick(float scaledDeltaTime) {
             // Copied: the handler may replace the clip this event belongs to.
             const std::string operation = e.operation;
             const std::optional<int> arg = e.arg;
-            if (Component* receiver = ReceiverOf(operation)) receiver->Call(operation, arg);
+            Component* receiver = ReceiverOf(operation);
+            PT_ASSERT(receiver != nullptr, "animation event '" + operation + "' of '" + gameObject().name +
+                                                   "' names no operation of its object's components");
+            receiver->Call(operation, arg);
             if (generation_ != generation) return;
         }
     }

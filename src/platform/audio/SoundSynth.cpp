@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "platform/Math.h"
 #include "platform/audio/AudioClip.h"
 
 namespace pt {
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kLowestHz = 1.0f;
 // Long enough to hide the step at a decayed tail, short enough not to be heard as a fade.
 constexpr float kEndFadeSeconds = 0.003f;

@@ -7,7 +7,6 @@
 namespace pt {
 
 namespace {
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 float TwiceArea(const std::vector<Vec2>& p) {
     float a = 0.0f;

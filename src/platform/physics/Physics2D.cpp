@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/physics/FixtureObject.h"
 #include "platform/physics/PhysicsBody.h"
 
 namespace pt {
@@ -23,8 +24,6 @@ private:
 };
 
 namespace {
-GameObject* ObjectOf(b2Fixture* f) { return reinterpret_cast<GameObject*>(f->GetUserData().pointer); }
-
 uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < Physics2D::kLayers ? 1u << static_cast<unsigned>(layer) : 0u;
 }

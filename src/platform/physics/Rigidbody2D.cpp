@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/FixtureObject.h"
 
 namespace pt {
 
@@ -35,8 +36,6 @@ bool SamePose(const PlanePose& a, const PlanePose& b) {
 PlanePose PoseOf(const b2Body& body) { return {Vec2(body.GetPosition().x, body.GetPosition().y), body.GetAngle()}; }
 
 b2Transform TransformOf(const PlanePose& pose) { return b2Transform(b2Vec2(pose.position.x, pose.position.y), b2Rot(pose.angle)); }
-
-GameObject* ObjectOf(b2Fixture* f) { return reinterpret_cast<GameObject*>(f->GetUserData().pointer); }
 
 struct Candidates final : b2QueryCallback {
     std::vector<b2Fixture*> found;

@@ -91,4 +91,9 @@ private:
     PlanePose travelFrom_;
 };
 
+// Turns the simulation of a body the scene may have left unset on or off.
+inline void Simulate(Rigidbody2D* body, bool on) {
+    if (body != nullptr) body->SetSimulated(on);
+}
+
 }  // namespace pt

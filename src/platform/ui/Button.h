@@ -25,7 +25,7 @@ public:
     bool isPressed() const { return isPressed_; }
 
 private:
-    static void Run(const std::vector<Binding>& bindings);
+    void Run(const std::vector<Binding>& bindings);
     bool isPressed_ = false;
 };
 

@@ -24,11 +24,6 @@ struct Placed {
     Affine toCanvas;  // from the object's layout space (its children's) to the canvas
 };
 
-bool IsRootCanvas(const GameObject& object) {
-    const GameObject* parent = object.parent();
-    return object.Get<Canvas>() != nullptr && (parent == nullptr || RootCanvasOf(*parent) == nullptr);
-}
-
 Placed Place(const GameObject& object) {
     if (IsRootCanvas(object) || object.parent() == nullptr) return {CanvasRect(), {}};
     const Placed parent = Place(*object.parent());
@@ -42,6 +37,11 @@ Placed Place(const GameObject& object) {
     return {local, combined};
 }
 }  // namespace
+
+bool IsRootCanvas(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    return object.Get<Canvas>() != nullptr && (parent == nullptr || RootCanvasOf(*parent) == nullptr);
+}
 
 Rect RectOf(const GameObject& object) {
     const Placed p = Place(object);

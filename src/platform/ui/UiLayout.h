@@ -19,6 +19,8 @@ Rect RectOf(const GameObject& object);
 
 // The root canvas an object is drawn on (nullptr if none).
 Canvas* RootCanvasOf(const GameObject& object);
+// True for a canvas with no canvas above it: it lays out and draws on its own.
+bool IsRootCanvas(const GameObject& object);
 
 // True when the object and every canvas above it would be drawn.
 bool IsDrawn(const GameObject& object);

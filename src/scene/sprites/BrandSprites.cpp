@@ -99,6 +99,20 @@ SpriteRecipe AdClose() {
 }
 }  // namespace
 
+SpriteRecipe AppIconRecipe() {
+    constexpr float kMargin = 8.0f, kCorner = 104.0f;
+    SpriteRecipe emblem = Emblem();
+    SpriteRecipe r{.name = "app_icon", .width = emblem.width, .height = emblem.height};
+    const Vec2 size(static_cast<float>(r.width), static_cast<float>(r.height));
+    // A tile of the night sky the battle is fought in, so the emblem reads on light and
+    // dark desktops alike.
+    r.shapes.push_back(RoundedRect(Vec2(kMargin), size - kMargin, kCorner,
+                                   LinearGradient({0, size.y}, {0, 0}, Rgb(0x2A2F7A), Rgb(0x0E1030)))
+                               .Outline(6, kInk));
+    for (Shape& s : emblem.shapes) r.shapes.push_back(std::move(s));
+    return r;
+}
+
 void AddBrandSprites(SpriteLibrary& library) {
     library.Add(Emblem());
     library.Add(Hand());

@@ -1,6 +1,8 @@
 #pragma once
 // Every sprite recipe the scene names, by area. The art is one flat, bright look on a
 // dark space sky; each area's file keeps its palette next to its shapes.
+#include "platform/SpriteRecipe.h"
+
 namespace pt {
 
 class SpriteLibrary;
@@ -18,6 +20,8 @@ void AddTopBarSprites(SpriteLibrary& library);
 void AddPanelSprites(SpriteLibrary& library);
 // logo_emblem (splash and house ads), ui_hand (tutorial pointer), ad_badge and ad_close.
 void AddBrandSprites(SpriteLibrary& library);
+// The desktop icon: the emblem on a rounded tile of night sky (not in the game's library).
+SpriteRecipe AppIconRecipe();
 
 // The hero's parts hero_leg, hero_body, hero_head, hero_ear (one of the helmet's two),
 // hero_arm, hero_exhaust (a jet nozzle at each foot), and fx_smoke (a soft puff for smoke).

@@ -24,7 +24,6 @@ constexpr uint32_t kCoinBoostahFactor = 3;
 // Each level adds this many percent.
 constexpr int32_t kPercentPerLevel = 5;
 // The upgrade button is felt as a short pulse, like every menu button.
-constexpr int kButtonPulseMs = 3;
 // Below this a price is shown as its whole number.
 constexpr Int128 kFullPriceLimit = 1000;
 
@@ -137,8 +136,7 @@ void BottomMenuManager::SelectIcon(int32_t icon) {
 }
 
 void BottomMenuManager::TappedUpgradeButtButt() {
-    if (theLM->soundOffSettingsYes == 0 && theLM->upgradingWeapSound != nullptr) theLM->upgradingWeapSound->Play();
-    Vibrate();
+    theLM->Feedback(theLM->upgradingWeapSound);
 
     const int32_t icon = currentICON == kCoinBoostah || currentICON == kMoveSpeed ? currentICON : kATKSpeed;
     const Boost b = BoostOf(icon);
@@ -167,7 +165,7 @@ void BottomMenuManager::CloseNotEnoughCoinPanel() {
 }
 
 void BottomMenuManager::MaxOut(int32_t icon) {
-    if (theLM->soundOffSettingsYes == 0 && theLM->bottomMenuSkillMaxxedSound != nullptr) theLM->bottomMenuSkillMaxxedSound->Play();
+    theLM->PlaySound(theLM->bottomMenuSkillMaxxedSound);
     SetUpgradeButton(false);
     UpgradeValText->text = "MAX";
 
@@ -212,8 +210,5 @@ void BottomMenuManager::UpdateTextFormat(Int128 ValueToFormat) {
     UpgradeValText->text = FormatDecimals(returningFloat, 1) + unit.suffix;
 }
 
-void BottomMenuManager::Vibrate() {
-    if (theLM->vibrationReverseYes == 0 && theLM->device != nullptr) theLM->device->Vibrate(kButtonPulseMs);
-}
 
 }  // namespace pt

@@ -134,7 +134,6 @@ private:
     void ShowPrice(int32_t icon);
     void SetUpgradeButton(bool active);
     void MaxOut(int32_t icon);
-    void Vibrate();
 };
 
 }  // namespace pt

@@ -7,6 +7,8 @@
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/SaveStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"

@@ -3,6 +3,7 @@
 // 32-bit count. Overflow of either, or of a price, ends in the maxed state.
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
+#include "platform/GameObject.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

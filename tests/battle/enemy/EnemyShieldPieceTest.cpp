@@ -16,6 +16,7 @@
 #include "platform/World.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "state/PhysicsLayer.h"
 
 namespace pt {
 namespace {
@@ -76,7 +77,7 @@ struct ShieldWorld {
         enemy = &world.Create("Enemy", &off).Add<Lvl1EnemyManager>();
 
         pieceGO = &world.Create("Piece");
-        pieceGO->layer = 12;
+        pieceGO->layer = kShieldLayer;
         crack = &world.Create("Crack", pieceGO).Add<SpriteRenderer>();
         switch (behaviour) {
             case Behaviour::Plate: {
@@ -109,7 +110,7 @@ struct ShieldWorld {
         piece->lvl1EnemyManager = enemy;
 
         weapon = &world.Create("Weapon");
-        weapon->layer = 10;
+        weapon->layer = kThrownWeaponLayer;
         world.Boot();
     }
 
@@ -196,7 +197,7 @@ TEST(EnemyShieldPiece, OneCountedHitPerTenthOfASecond) {
 
 TEST(EnemyShieldPiece, IgnoresAnythingButThrownWeapons) {
     ShieldWorld w(Behaviour::Arc1, true, 1.0f);
-    w.weapon->layer = 11;
+    w.weapon->layer = kEnemyBodyLayer;
     w.Touch();
     EXPECT_FLOAT_EQ(w.piece->RectShieldHealth, 0.0f);
     EXPECT_FALSE(w.piece->hitOnce);

@@ -6,8 +6,6 @@
 #include <memory>
 
 #include "battle/enemy/InvokeTurnOffJibun.h"
-#include "battle/enemy/InvokeTurnOffJibun2.h"
-#include "battle/enemy/InvokeTurnOffJibun3.h"
 #include "battle/enemy/ShootingStarAnim.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
@@ -33,9 +31,9 @@ struct SelfTimedCase {
 };
 
 const SelfTimedCase kSelfTimed[] = {
-        {"metal sparks", [](GameObject& o) { o.Add<InvokeTurnOffJibun>(); }, 1.5},
-        {"shield pieces", [](GameObject& o) { o.Add<InvokeTurnOffJibun2>(); }, 1.2},
-        {"0.6 s effect", [](GameObject& o) { o.Add<InvokeTurnOffJibun3>(); }, 0.6},
+        {"metal sparks", [](GameObject& o) { o.Add<InvokeTurnOffJibun>(InvokeTurnOffJibun::Use{"InvokeTurnOffJibun", "TurnOffMetalSparks", 1.5f}); }, 1.5},
+        {"shield pieces", [](GameObject& o) { o.Add<InvokeTurnOffJibun>(InvokeTurnOffJibun::Use{"InvokeTurnOffJibun2", "TurnOffShieldPieces", 1.2f}); }, 1.2},
+        {"0.6 s effect", [](GameObject& o) { o.Add<InvokeTurnOffJibun>(InvokeTurnOffJibun::Use{"InvokeTurnOffJibun3", "TurnOffJibunGO", 0.6f}); }, 0.6},
 };
 
 // An effect on its own in a world, shown from the first frame.
