@@ -32,14 +32,5 @@ cmake --build build-deb -j"$jobs"
 scripts/check-install build-deb
 
 echo "== fuzz targets (libFuzzer, short fixed runs)"
-CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-fuzz -j"$jobs"
-for target in fuzz_int128_parse fuzz_save_loader fuzz_prefs_loader; do
-  corpus=$(mktemp -d)
-  cp fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null || true
-  build-fuzz/"$target" -runs=20000 -seed=1 -max_len=4096 "$corpus" >/dev/null 2>build-fuzz/"$target".log \
-    || { cat build-fuzz/"$target".log; exit 1; }
-  rm -rf "$corpus"
-  echo "$target: ok"
-done
+scripts/fuzz 20000
 echo "== all green"

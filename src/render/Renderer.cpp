@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/Camera.h"
+#include "platform/AtomicFile.h"
 #include "platform/GameObject.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "render/Atlas.h"
@@ -274,7 +276,45 @@ void Renderer::DrawLayers(Painter& painter, World& world) {
     if (ads_ != nullptr) AdOverlay::Draw(canvases, AdOverlay::LayoutOf(*ads_));
 }
 
-bool Renderer::SavePng(const std::filesystem::path& file) {
+namespace {
+
+// An SDL stream that appends what is written to a string: the PNG is encoded in memory
+// and then written the way the saves are, so a failed or short write is never "saved".
+size_t SDLCALL AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+}
+Sint64 SDLCALL StringSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+}
+// Only "where am I" is answered: the encoder never goes back.
+Sint64 SDLCALL StringTell(SDL_RWops* stream, Sint64 offset, int whence) {
+    if (offset != 0 || whence != RW_SEEK_CUR) return SDL_SetError("the PNG buffer only grows");
+    return StringSize(stream);
+}
+int SDLCALL CloseStringStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+std::optional<std::string> EncodePng(SDL_Surface* shot) {
+    std::string bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return std::nullopt;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = StringSize;
+    stream->seek = StringTell;
+    stream->read = nullptr;
+    stream->write = AppendToString;
+    stream->close = CloseStringStream;
+    stream->hidden.unknown.data1 = &bytes;
+    const bool ok = IMG_SavePNG_RW(shot, stream, 1) == 0;
+    return ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
+
+}  // namespace
+
+bool Renderer::SavePng(const std::filesystem::path& file, std::string* error) {
     int w = 0, h = 0;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (frame_ != nullptr) {
@@ -287,8 +327,16 @@ bool Renderer::SavePng(const std::filesystem::path& file) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, previous);
-    ok = ok && IMG_SavePNG(shot, file.string().c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "planet-toss: cannot write %s: %s\n", file.string().c_str(), SDL_GetError());
+    std::string why;
+    const std::optional<std::string> png = ok ? EncodePng(shot) : std::nullopt;
+    if (!png) {
+        why = std::string("cannot make the picture for ") + file.string() + ": " + SDL_GetError();
+    } else if (!WriteFileAtomically(file, *png, nullptr, &why)) {
+        ok = false;
+    }
+    ok = ok && png.has_value();
+    if (!ok) std::fprintf(stderr, "planet-toss: %s\n", why.c_str());
+    if (error != nullptr) *error = why;
     if (shot != nullptr) SDL_FreeSurface(shot);
     return ok;
 }

@@ -72,8 +72,10 @@ public:
     void Invalidate() { onScreen_ = false; }
     // Frames not drawn because they were unchanged, since the renderer was made.
     std::uint64_t framesSkipped() const { return framesSkipped_; }
-    // Writes the last drawn frame; false (with the reason on stderr) when it cannot.
-    bool SavePng(const std::filesystem::path& file);
+    // Writes the last drawn frame as a PNG, atomically (a temporary file renamed over
+    // `file`); false, with the reason on stderr and in `error`, when it cannot (a target
+    // that is not a regular file, a full disk, a missing folder).
+    bool SavePng(const std::filesystem::path& file, std::string* error = nullptr);
 
     // Window pixels (mouse positions) to canvas units and back, through the letterbox.
     Vec2 WindowToCanvas(int px, int py) const;
