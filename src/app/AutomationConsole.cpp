@@ -328,7 +328,9 @@ AutomationConsole::Reply AutomationConsole::Screen(const Request&) {
         const AdOverlay::FullScreen shown = AdOverlay::LayoutOf(*ads).fullScreen;
         if (shown != AdOverlay::FullScreen::None) ad = shown == AdOverlay::FullScreen::Interstitial ? "interstitial" : "rewarded";
     }
-    return {{"ok", true}, {"screen", target_.Screen()}, {"ad", ad}};
+    Reply reply{{"ok", true}, {"screen", target_.Screen()}, {"ad", ad}};
+    if (const std::string panel = target_.Panel(); !panel.empty()) reply["panel"] = panel;
+    return reply;
 }
 
 AutomationConsole::Reply AutomationConsole::Invoke(const Request& r) {

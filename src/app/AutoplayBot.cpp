@@ -13,7 +13,11 @@
 #include "platform/ui/Text.h"
 #include "render/AdOverlay.h"
 #include "scene/Game.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/ResetPanelManager.h"
+#include "shop/weapons/TopMenuManager.h"
 #include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 
@@ -43,6 +47,10 @@ AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
       player_(Singleton<PlayahController>(game, "PlayahController")),
       bottomMenu_(Singleton<BottomMenuManager>(game, "BottomMenuManager")),
       weaponShop_(Singleton<WeaponSRManager>(game, "WeaponSRManager")),
+      bonusSkills_(Singleton<BonusSkillSRManager>(game, "BonusSkillSRManager")),
+      weaponSkills_(Singleton<WeaponSkilSRManager>(game, "WeaponSkilSRManager")),
+      resetPanel_(Singleton<ResetPanelManager>(game, "ResetPanelManager")),
+      topMenu_(Singleton<TopMenuManager>(game, "TopMenuManager")),
       splash_(game.FindSingleton("SplashScreen")) {}
 
 int32_t AutoplayBot::stage() const { return mastah_.currentLvlIntSO; }
@@ -57,6 +65,8 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     b.weapon = weaponShop_.eqWeaponINT;
     b.powerLevel = weaponShop_.currentPowerLevelArray[static_cast<std::size_t>(b.weapon - 1)];
     b.ammoLevel = weaponShop_.currentAmmoLevelArray[static_cast<std::size_t>(b.weapon - 1)];
+    b.gems = mastah_.TotalGemCountSO;
+    b.skills = SkillsInForce();
     const Int128 coinsBefore = coins();
     int32_t ammo = player_.ammoAmount;
     for (std::string screen = game_.Screen(); OneOf(screen, {"battle", "closing"}); screen = game_.Screen()) {
@@ -72,6 +82,7 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     }
     LetGoOfTouchArea();
     b.won = stage() > b.stage;
+    lossesInARow_ = b.won ? 0 : lossesInARow_ + 1;
 
     if (!Advance({"post-battle"}, "on the post-battle screen")) return std::nullopt;
     b.coins = coins() - coinsBefore;
@@ -131,6 +142,7 @@ void AutoplayBot::LetGoOfTouchArea() {
 }
 
 void AutoplayBot::ShopOrPlay() {
+    if (Gems()) return;
     if (Shop()) return;
     // While a boost can be bought, the bot waits for its button rather than leaving.
     if (CanBuyAttackSpeed()) {

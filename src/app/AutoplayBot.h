@@ -6,7 +6,9 @@
 // ammunition) and spends the rest on that weapon's upgrades, the one that adds more per
 // coin first, the other when only that one is affordable; while an opened weapon costs no
 // more than a few battles' coins it saves for it instead. What is left buys attack-speed
-// boosts. Every press goes through the game's own input path (the wheel rolls the list to
+// boosts. Gems (AutoplayBotGems.cpp): once the stage stops advancing past stage 20 it
+// resets for gems, and it buys, equips and levels the skills that change a battle, one
+// per shop at a time. Every press goes through the game's own input path (the wheel rolls the list to
 // the cell it wants), and nothing else is switched: the attack mode stays as the game
 // starts it.
 #include <cstdint>
@@ -21,6 +23,12 @@
 namespace pt {
 
 class BottomMenuManager;
+class BonusSkillSRManager;
+class WeaponSkilSRManager;
+class ResetPanelManager;
+class TopMenuManager;
+class SkillShopModel;
+class ScrollView;
 class GameObject;
 class WeaponSRManager;
 class Component;
@@ -41,7 +49,11 @@ public:
         int32_t weapon = 1;  // the weapon thrown, and its two upgrade levels
         int32_t powerLevel = 0;
         int32_t ammoLevel = 0;
+        int32_t gems = 0;    // the gem total as the battle began
+        std::string skills;  // the skills equipped, with their levels ("DMGMult 3 + YellowShield 1"), or "none"
     };
+    // Battles lost in a row past stage 20 before the bot resets for gems.
+    static constexpr int kLossesBeforeReset = 3;
     // While an opened weapon costs at most this many times the last battle's coins, the
     // bot saves for it rather than upgrading.
     static constexpr int kBattlesToSaveFor = 5;
@@ -85,6 +97,16 @@ private:
     bool ClickInCell(int weapon, std::string_view operation);
     // Rolls the list with the wheel until `cell` is in full view; true once it is.
     bool BringIntoView(GameObject& cell);
+    // Gems (AutoplayBotGems.cpp): true while there is something to do with them.
+    bool Gems();
+    bool ResetForGems();
+    bool SpendGems(SkillShopModel& shop, std::initializer_list<int> rows, int32_t tab);
+    // Opens the top menu's tab `tab`; true once it is open.
+    bool OpenTab(int32_t tab);
+    // Rolls `list` with the wheel until `row` is in full view; true once it is.
+    bool BringIntoView(GameObject& row, const ScrollView& list);
+    // The skills in force, for the battle line.
+    std::string SkillsInForce() const;
     // Answers the consent questions with no.
     void DeclineConsent();
     // Closes a full-screen house ad once it can be closed; true while one is up.
@@ -103,6 +125,11 @@ private:
     PlayahController& player_;
     BottomMenuManager& bottomMenu_;
     WeaponSRManager& weaponShop_;
+    BonusSkillSRManager& bonusSkills_;
+    WeaponSkilSRManager& weaponSkills_;
+    ResetPanelManager& resetPanel_;
+    TopMenuManager& topMenu_;
+    int lossesInARow_ = 0;
     Component* splash_;
     std::optional<Vec2> touchAt_;  // where the finger is down on the touch area
     int heldFrames_ = 0;

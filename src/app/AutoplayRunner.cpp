@@ -22,7 +22,7 @@ int AutoplayRunner::Run(int battles, std::ostream& out, std::ostream& err) {
         if (b->won) ++won;
         out << "battle " << played + 1 << ": stage " << b->stage << (b->won ? " won" : " lost") << ", weapon " << b->weapon
             << " (power " << b->powerLevel << ", ammo " << b->ammoLevel << "), coins " << b->coins
-            << ", throws " << b->throws << ", frames " << b->frames << '\n';
+            << ", throws " << b->throws << ", frames " << b->frames << ", gems " << b->gems << ", skills " << b->skills << '\n';
     }
     out << "battles " << played << ", won " << won << ", lost " << played - won << ", final stage " << bot.stage()
         << ", total coins " << bot.coins() << '\n'

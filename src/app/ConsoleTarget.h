@@ -23,6 +23,8 @@ public:
     // The app goes to (true) or returns from (false) the background.
     virtual void Pause(bool pause) = 0;
     virtual std::string Screen() const = 0;
+    // In the menus, the shop panel on show ("weapon shop"); empty elsewhere.
+    virtual std::string Panel() const { return {}; }
     // The component that exists once under this class name, or nullptr.
     virtual Component* FindSingleton(std::string_view typeName) const = 0;
     // Every component that exists once, by class, in the order the scene made them.

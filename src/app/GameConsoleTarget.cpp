@@ -18,6 +18,8 @@ World& GameConsoleTarget::world() { return game_.world(); }
 void GameConsoleTarget::Frame(float dt) { game_.Frame(dt); }
 void GameConsoleTarget::Pause(bool pause) { game_.Pause(pause); }
 std::string GameConsoleTarget::Screen() const { return game_.Screen(); }
+
+std::string GameConsoleTarget::Panel() const { return game_.Panel(); }
 Component* GameConsoleTarget::FindSingleton(std::string_view typeName) const { return game_.FindSingleton(typeName); }
 std::vector<Component*> GameConsoleTarget::Singletons() const { return game_.Singletons(); }
 

@@ -19,6 +19,7 @@ public:
     void Frame(float dt) override;
     void Pause(bool pause) override;
     std::string Screen() const override;
+    std::string Panel() const override;
     Component* FindSingleton(std::string_view typeName) const override;
     std::vector<Component*> Singletons() const override;
     GameObject* touchArea() const override;

@@ -150,6 +150,7 @@ std::vector<PointerReach::Bound> PointerReach::ButtonsBoundTo(const World& world
             if (const auto* b = dynamic_cast<const Button*>(c.get()); b != nullptr) {
                 const Binding* found = BoundTo(b->onClick, target, operation, arg);
                 if (found == nullptr) found = BoundTo(b->onPressed, target, operation, arg);
+                if (found == nullptr) found = BoundTo(b->onReleased, target, operation, arg);
                 if (found != nullptr) buttons.push_back({o.get(), found->arg});
             }
     return buttons;

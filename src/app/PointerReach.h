@@ -48,8 +48,8 @@ public:
         GameObject* button = nullptr;
         std::optional<int> arg;
     };
-    // Every button whose click or press calls `operation` on `target`, with `arg` when
-    // one is given; in the order the objects were made.
+    // Every button whose click, press or release calls `operation` on `target`, with `arg`
+    // when one is given; in the order the objects were made.
     static std::vector<Bound> ButtonsBoundTo(const World& world, const Component* target, std::string_view operation,
                                              std::optional<int> arg = std::nullopt);
     // The centre of the part of an element its lists let show; nullopt when it is

@@ -13,6 +13,10 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/PlanetDefSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
+#include "shop/weapons/TopMenuManager.h"
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
 #include "shop/weapons/WeaponSRManager.h"
@@ -215,6 +219,8 @@ void LevelManager::PlaySound(AudioSource* sound, float pitch) {
     sound->Play();
 }
 
+void LevelManager::ButtonPulse() { Pulse(kButtonPulseMs); }
+
 void LevelManager::Pulse(int milliseconds) {
     if (vibrationReverseYes == 0 && device != nullptr) device->Vibrate(milliseconds);
 }
@@ -223,7 +229,7 @@ void LevelManager::ClickFeedback() { Feedback(normalButtClickSound); }
 
 void LevelManager::Feedback(AudioSource* sound) {
     PlaySound(sound);
-    Pulse(kButtonPulseMs);
+    ButtonPulse();
 }
 
 void LevelManager::BackToPlayMode() {
@@ -260,6 +266,7 @@ void LevelManager::BackToPlayMode() {
 
 void LevelManager::PostBatttleCollectNormalCoin() {
     ClickFeedback();
+    if (topMenuManager != nullptr) topMenuManager->OnEnabledAfterBattle();
     for (Canvas* c : {TopMenuCanvas, BottomMenuCanvas, TapHereToPlayCanvas}) SetCanvas(c, true);
     for (GameObject* o : {TopMenuCanvasGO, BottomMenuCanvasGO, TapHereToPlayCanvasGO}) Show(o, true);
     if (TopMenuCanvasAnim != nullptr) {
@@ -290,6 +297,21 @@ void LevelManager::SaveAllQSVVals() {
     weaponSRManager->SaveUpgradeQSV();
     weaponSRManager->SaveEQWeapQSV();
     weaponSRManager->SaveAmmoAndPower();
+    if (weaponSkilSRManager != nullptr) {
+        weaponSkilSRManager->SaveBoughtWeaponSkillsQSV();
+        weaponSkilSRManager->SaveEquipWeaponSkillsQSV();
+        weaponSkilSRManager->SaveWeaponSkillLVLQSV();
+    }
+    if (bonusSkillSRManager != nullptr) {
+        bonusSkillSRManager->SaveBoughtBonusSkillsQSV();
+        bonusSkillSRManager->SaveEquipBonusSkillsQSV();
+        bonusSkillSRManager->SaveBonusSkillLVLQSV();
+    }
+    // The layers bought and equipped are saved with the rest, not only the gems spent on them.
+    if (planetDefSRManager != nullptr) {
+        planetDefSRManager->SaveBoughtPlanetDefSkillsQSV();
+        planetDefSRManager->SaveEquipPlanetDefSkillsQSV();
+    }
     qsvFile->SaveString(kTotalCoinCount, levelManagerMastahSO->TotalCoinCountInt128SO.ToString());
     qsvFile->SaveInt(kTotalGemCount, levelManagerMastahSO->TotalGemCountSO);
     qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);

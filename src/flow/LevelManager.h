@@ -27,6 +27,10 @@ class Device;
 class Random;
 class PlayahController;
 class Lvl1EnemyManager;
+class WeaponSkilSRManager;
+class BonusSkillSRManager;
+class PlanetDefSRManager;
+class TopMenuManager;
 class WeaponSRManager;
 
 // The addresses the game opens and its ad units: settings of the program.
@@ -114,6 +118,8 @@ public:
     void PlaySound(AudioSource* sound);
     void PlaySound(AudioSource* sound, float pitch);
     void Pulse(int milliseconds);
+    // The pulse a button press gives, without its sound.
+    void ButtonPulse();
     // A button's own sound and the button pulse, each as the settings allow.
     void Feedback(AudioSource* sound);
 
@@ -131,6 +137,10 @@ public:
     std::filesystem::path saveFilePath;
     PlayahController* thePlayah = nullptr;
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
+    WeaponSkilSRManager* weaponSkilSRManager = nullptr;
+    BonusSkillSRManager* bonusSkillSRManager = nullptr;
+    PlanetDefSRManager* planetDefSRManager = nullptr;
+    TopMenuManager* topMenuManager = nullptr;
     WeaponSRManager* weaponSRManager = nullptr;
 
     Text* CoinCountText = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/SpriteLibrary.h"
+#include "platform/ui/Canvas.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -118,6 +119,18 @@ std::string Game::Screen() const {
     if (player->runningSuccessfulDeathBoolOnlyOnce || player->moveEnemyBack || shown(player->EnemyDeathRocketGO))
         return "closing";
     return "battle";
+}
+
+std::string Game::Panel() const {
+    if (Screen() != "menus") return {};
+    const LevelManager& lm = *scene_->levelManager;
+    const std::pair<const Canvas*, const char*> panels[] = {
+        {lm.WeapSRCanvas, "weapon shop"},     {lm.WeapSkillSRCanvas, "weapon skills"}, {lm.PlanetDefSRCanvas, "planet defence"},
+        {lm.BonusSkillSRCanvas, "bonus skills"}, {lm.ResetGemCanvas, "reset"},
+    };
+    for (const auto& [canvas, name] : panels)
+        if (canvas != nullptr && canvas->enabled() && canvas->gameObject().activeInHierarchy()) return name;
+    return {};
 }
 
 Component* Game::FindSingleton(std::string_view typeName) const {

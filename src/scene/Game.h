@@ -60,6 +60,9 @@ public:
 
     // Which screen is up: "splash", "consent", "battle", "closing", "post-battle", "menus".
     std::string Screen() const;
+    // In the menus, the shop panel on show: "weapon shop", "weapon skills", "planet
+    // defence", "bonus skills" or "reset"; empty elsewhere.
+    std::string Panel() const;
 
     // Components that exist once, by class name ("LevelManager"), for tools.
     Component* FindSingleton(std::string_view typeName) const;

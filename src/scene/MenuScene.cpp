@@ -120,9 +120,9 @@ void BuildTopMenu(World& world, LevelManager& lm) {
     const Layer layer = MakeLayer(world, "TopMenuCanvas", kMenuOrder);
     lm.TopMenuCanvasGO = layer.object;
     lm.TopMenuCanvas = layer.canvas;
-    GameObject& strip = ui::MakeGroup(world, *layer.object, "Strip", RectTransform::Anchored({0.5f, 1}, {0, -360}, {1080, 120}));
+    // The strip holds the four tabs (TopMenuScene).
+    GameObject& strip = ui::MakeGroup(world, *layer.object, "Strip", RectTransform::Anchored({0.5f, 1}, {0, -360}, {1080, 170}));
     ui::MakeImage(world, strip, "Plate", RectTransform::Fill(), "ui_pill");
-    GradientTitle(world, strip, "Title", RectTransform::Fill(), "ARMORY", 72.0f);
     Animator& anim = layer.object->Add<Animator>();
     anim.AddClip(clips::SlideIn("TopCanvasManager", "Strip", {0, 220}, {0, -360}, 0.35f));
     lm.TopMenuCanvasAnim = &anim;

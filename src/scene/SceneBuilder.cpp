@@ -25,21 +25,30 @@
 #include "scene/MenuScene.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneRefs.h"
+#include "scene/ResetPanelScene.h"
 #include "scene/SettingsScene.h"
+#include "scene/SkillShopScene.h"
+#include "scene/TopMenuScene.h"
 #include "scene/SharedSounds.h"
 #include "scene/SplashScene.h"
 #include "scene/EnemyScene.h"
 #include "scene/TopBar.h"
 #include "scene/WeaponPool.h"
 #include "scene/ZeploScene.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/PlanetDefSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
+#include "shop/weapons/ResetPanelManager.h"
+#include "shop/weapons/TopMenuManager.h"
 #include "shop/weapons/WeaponSRManager.h"
 
 namespace pt {
 
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
-    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, weaponShop, enemy})
+    for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, weaponShop, enemy,
+                                                          bonusSkills, weaponSkills, planetDef, topMenu, resetPanel})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -146,6 +155,9 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildBattleBackdrop(world, *refs);
     BuildBattleActors(world, context, *refs);
     BuildMenuScene(world, context, *refs);
+    BuildSkillShops(world, *refs);
+    BuildResetPanel(world, context, *refs);
+    BuildTopMenuTabs(world, *refs);
     BuildSettingsScene(world, *refs);
     BuildWeaponPool(world, *refs);
     BuildBattleHud(world, *refs);
@@ -153,6 +165,7 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildEnemyScene(world, context, *refs);
     BuildClosingScene(world, context, *refs);
     BuildCoinScene(world, *refs);
+    WireSkillReaders(*refs);
     BuildZeploScene(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);

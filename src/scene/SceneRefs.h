@@ -17,6 +17,11 @@ class WeaponSRManager;
 class Lvl1EnemyManager;
 class TurnOffStageComplete;
 class EnemyDeathRocket;
+class BonusSkillSRManager;
+class WeaponSkilSRManager;
+class PlanetDefSRManager;
+class TopMenuManager;
+class ResetPanelManager;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
@@ -28,6 +33,11 @@ struct SceneRefs {
     Lvl1EnemyManager* enemy = nullptr;
     TurnOffStageComplete* stageComplete = nullptr;
     EnemyDeathRocket* deathRocket = nullptr;
+    BonusSkillSRManager* bonusSkills = nullptr;
+    WeaponSkilSRManager* weaponSkills = nullptr;
+    PlanetDefSRManager* planetDef = nullptr;
+    TopMenuManager* topMenu = nullptr;
+    ResetPanelManager* resetPanel = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 

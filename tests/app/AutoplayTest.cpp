@@ -33,7 +33,8 @@ Printed Autoplay(const TempFolder& folder, const std::string& args) {
     return {run.exitCode, run.Lines(), run.out};
 }
 
-// "battle 1: stage 0 won, weapon 1 (power 0, ammo 0), coins 1000, throws 7, frames 412",
+// "battle 1: stage 0 won, weapon 1 (power 0, ammo 0), coins 1000, throws 7, frames 412,
+// gems 0, skills none",
 // read back; nullopt for any other line.
 struct BattleLine {
     int battle = 0;
@@ -43,6 +44,8 @@ struct BattleLine {
     long long coins = 0;
     int throws = 0;
     int frames = 0;
+    int gems = 0;
+    std::string skills;
 };
 
 std::optional<BattleLine> ReadBattle(const std::string& line) {
@@ -50,11 +53,13 @@ std::optional<BattleLine> ReadBattle(const std::string& line) {
     char outcome[5] = {};
     int end = 0;
     const int read = std::sscanf(line.c_str(),
-                                 "battle %d: stage %d %4[a-z], weapon %d (power %d, ammo %d), coins %lld, throws %d, frames %d%n",
+                                 "battle %d: stage %d %4[a-z], weapon %d (power %d, ammo %d), coins %lld, throws %d, frames %d, "
+                                 "gems %d, skills %n",
                                  &b.battle, &b.stage, outcome, &b.weapon, &b.powerLevel, &b.ammoLevel, &b.coins, &b.throws,
-                                 &b.frames, &end);
+                                 &b.frames, &b.gems, &end);
     const std::string said = outcome;
-    if (read != 9 || static_cast<std::size_t>(end) != line.size() || (said != "won" && said != "lost")) return std::nullopt;
+    if (read != 10 || end == 0 || static_cast<std::size_t>(end) >= line.size() || (said != "won" && said != "lost")) return std::nullopt;
+    b.skills = line.substr(static_cast<std::size_t>(end));
     b.won = said == "won";
     return b;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// On the weapon shop's unlock effect: its animation plays the unlock sound as the lock
-// bursts and hides the effect at its end.
+// On an unlock effect (the weapon shop's, a skill's opening or reaching its cap): its
+// animation plays its sound on the way and hides the effect at its end.
 #include "platform/Component.h"
 
 namespace pt {

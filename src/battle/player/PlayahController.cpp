@@ -12,6 +12,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/skills/BonusSkillSRManager.h"
+#include "shop/skills/WeaponSkilSRManager.h"
 #include "shop/weapons/BottomMenuManager.h"
 #include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
@@ -110,8 +112,9 @@ void PlayahController::Start() {
     }
     CreateNativeArray();
     isPointerDown = isShooting = beginAtkCountdown = increaseDelaySpamTimer = !attackMode;
-    // The bonus skill shop is not in the scene yet; the weapon shop's load hands over the
-    // equipped weapon's ammunition and power.
+    // The bonus skills load before anything reads them: the weapon's power (which the
+    // weapon shop's load hands over with its ammunition) and the coins.
+    if (bonusSkillSRManager != nullptr) bonusSkillSRManager->BackFromBattle();
     weaponSRManager->PadlockLevelChecker();
     weaponSRManager->QSVUnlockWeaponQSVChecker();
     weaponSRManager->QSVEQWeaponQSVChecker();
@@ -131,6 +134,7 @@ void PlayahController::Start() {
     Show(touchAreaGO, true);
     totalCoinCollected = Int128(0);
     summoningInProgressBattleTexts = false;
+    if (weaponSkilSRManager != nullptr) weaponSkilSRManager->InitializeStats();
 }
 
 void PlayahController::ShowAmmo() {
@@ -142,8 +146,9 @@ void PlayahController::SetUpBattle() {
     Show(planetAlphaCloudMaskGO, true);
     GetCurrentTempoInt = levelManagerMastahSO->currentLvlIntSO;
     ShowTutorialAndSatellite();
-    // The bonus skill shop is not in the scene yet: the coin multiplier is never equipped.
-    if (coinManager != nullptr) coinManager->additionalAmtPlusOne = CoinsPerPickUp(GetCurrentTempoInt, 0, startZeploCountDown);
+    const bool coinMult = bonusSkillSRManager != nullptr && bonusSkillSRManager->coinMultEQBool();
+    const int32_t coinMultLevel = coinMult ? bonusSkillSRManager->CoinMultLVLInt() : 0;
+    if (coinManager != nullptr) coinManager->additionalAmtPlusOne = CoinsPerPickUp(GetCurrentTempoInt, coinMultLevel, startZeploCountDown);
 
     Show(floatingEmbersGO, false);
     runningSuccessfulDeathBoolOnlyOnce = moveEnemyBack = moveEnemyBackDropFirst = ranOutOfAmmo = false;

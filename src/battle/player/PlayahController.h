@@ -31,6 +31,8 @@ class Image;
 class Animator;
 class LevelManager;
 class BottomMenuManager;
+class BonusSkillSRManager;
+class WeaponSkilSRManager;
 class WeaponSRManager;
 class CoinManager;
 class DeathCamShake;
@@ -100,6 +102,9 @@ public:
     PrefsStore* prefs = nullptr;
     LevelManager* levelManager = nullptr;
     BottomMenuManager* bottomMenuManager = nullptr;
+    // The skills the battle reads: the coin and damage bonuses, and the shield wear.
+    BonusSkillSRManager* bonusSkillSRManager = nullptr;
+    WeaponSkilSRManager* weaponSkilSRManager = nullptr;
     CoinManager* coinManager = nullptr;
     Lvl1EnemyManager* lvl1EnemyManager = nullptr;
     Random* random = nullptr;

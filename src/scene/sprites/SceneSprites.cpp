@@ -25,6 +25,7 @@ void AddSceneSprites(SpriteLibrary& library) {
     AddDecorPlanetSprites(library);
     AddHudSprites(library);
     AddBoostSprites(library);
+    AddSkillSprites(library);
 }
 
 }  // namespace pt

@@ -64,5 +64,10 @@ void AddDecorPlanetSprites(SpriteLibrary& library);
 void AddHudSprites(SpriteLibrary& library);
 // ui_boost_<atk|move|coin>[_selected|_maxed].
 void AddBoostSprites(SpriteLibrary& library);
+// The gems' side of the menus: ui_tab_<weapons|weapon_skills|planet_def|bonus_skills>[_selected],
+// skill_<stem>[_grey] for every skill, ui_button_<blue|grey>_gem[_pressed], ui_skill_row, ui_skill_border,
+// fx_skill_<unlock|upgrade|mastered>, ui_gem_big, and the planet defence layers
+// planet_def_<crust|troposphere|stratosphere|mesosphere|ultimate>.
+void AddSkillSprites(SpriteLibrary& library);
 
 }  // namespace pt

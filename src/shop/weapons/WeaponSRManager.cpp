@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/SaveStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -94,6 +95,31 @@ void WeaponSRManager::Reflect(FieldVisitor& v) {
     v.Object("UnlockWeaponCanvasGO", UnlockWeaponCanvasGO);
     v.Object("EQWeaponCanvasGO", EQWeaponCanvasGO);
     v.Object("RateUSGO", RateUSGO);
+    v.Field("unlockedWeaponBool", std::span<bool>(unlockedWeaponBool));
+    v.Field("unlockWeaponCostPriceArray", std::span<int32_t>(unlockWeaponCostPriceArray));
+    v.Field("CanvasEQWeaponSpriteArray", std::span<std::string>(CanvasEQWeaponSpriteArray));
+    v.Field("InitialPowerCostPriceArray", std::span<int32_t>(InitialPowerCostPriceArray));
+    v.Field("InitialPowerCurrentValueArray", std::span<int32_t>(InitialPowerCurrentValueArray));
+    v.Field("InitialAmmoCostPriceArray", std::span<int32_t>(InitialAmmoCostPriceArray));
+    v.Field("InitialAmmoCurrentValueArray", std::span<int32_t>(InitialAmmoCurrentValueArray));
+    v.Decimals("upgradePowerCostPriceArray", upgradePowerCostPriceArray);
+    v.Decimals("currentPowerAmtArray", currentPowerAmtArray);
+    v.Field("currentPowerLevelArray", std::span<int32_t>(currentPowerLevelArray));
+    v.Field("maxxedPowerLevelArray", std::span<bool>(maxxedPowerLevelArray));
+    v.Decimals("upgradeAmmoCostPriceArray", upgradeAmmoCostPriceArray);
+    v.Field("currentAmmoAmtArray", std::span<int32_t>(currentAmmoAmtArray));
+    v.Field("currentAmmoLevelArray", std::span<int32_t>(currentAmmoLevelArray));
+    v.Field("maxxedAmmoLevelArray", std::span<bool>(maxxedAmmoLevelArray));
+    v.Field("changedPowahWeap", std::span<bool>(changedPowahWeap));
+    v.Field("changedAmmoWeap", std::span<bool>(changedAmmoWeap));
+    v.Refs("CurrentPowerValueText", CurrentPowerValueText);
+    v.Refs("PowerButtonBlueButtImg", PowerButtonBlueButtImg);
+    v.Refs("PowerButtonBlueButton", PowerButtonBlueButton);
+    v.Refs("UpgradingPowerButtonCoinValueText", UpgradingPowerButtonCoinValueText);
+    v.Refs("CurrentAmmoValueText", CurrentAmmoValueText);
+    v.Refs("AmmoButtonBlueButtImg", AmmoButtonBlueButtImg);
+    v.Refs("AmmoButtonBlueButton", AmmoButtonBlueButton);
+    v.Refs("UpgradingAmmoButtonCoinValueText", UpgradingAmmoButtonCoinValueText);
     v.Objects("WeaponMastahGO", WeaponMastahGO);
     v.Objects("WeaponMastahRectXform", WeaponMastahRectXform);
     v.Objects("GreyButtUnlockGO", GreyButtUnlockGO);

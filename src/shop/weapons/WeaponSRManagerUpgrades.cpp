@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/weapons/WeaponSRManager.h"
+
+#include "shop/skills/BonusSkillSRManager.h"
 #include "state/LevelManagerMastahSO.h"
 
 namespace pt {
@@ -216,9 +218,8 @@ void WeaponSRManager::Maxxed(Kind kind, int n) {
 }
 
 WeaponSRManager::DamageBonus WeaponSRManager::CurrentDamageBonus() const {
-    // The bonus skill shop is not in the scene yet, so its damage bonus is never equipped.
-    // Once it is, this reads its dmgMultEQBool and DMGMultLVLInt through bonusSkillSRManager.
-    return {};
+    if (bonusSkillSRManager == nullptr) return {};
+    return {bonusSkillSRManager->dmgMultEQBool(), bonusSkillSRManager->DMGMultLVLInt()};
 }
 
 void WeaponSRManager::SaveAmmoAndPower() {
