@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test; then
 # repeats the run under the address and undefined-behaviour sanitizers, builds the game
-# as a Debian package would and checks what it installs, and gives each fuzz target a
-# short fixed run.
+# as a Debian package would and checks what it installs and how GCC summed up its
+# functions, and gives each fuzz target a short fixed run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/bootstrap
@@ -30,6 +30,9 @@ cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DPT_WERROR=ON -DPT_TESTS=OFF -D
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build-deb -j"$jobs"
 scripts/check-install build-deb
+# The package's -O2 batches are where GCC 12 once summed up a function wrongly and
+# dropped its callers' stores; the check lists any function it does that to again.
+scripts/check-modref build-deb
 
 echo "== fuzz targets (libFuzzer, short fixed runs)"
 scripts/fuzz 20000

@@ -15,7 +15,10 @@ namespace {
 constexpr float kUnfilteredScaleMin = 0.8f;
 constexpr float kUnfilteredScaleMax = 1.25f;
 
-SDL_Color ToSdl(Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
+// By reference: GCC 12 at -O2 took a caller that only copies a colour out of an array into
+// a by-value call (Quad's corner colours) for one that never reads the array, and dropped
+// the stores that fill it when the caller sat in the same batch.
+SDL_Color ToSdl(const Color& c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
 
 SDL_FPoint TexCoord(const TextureRegion& r, Vec2 uv) {
     return {(r.x + uv.x * r.width) / static_cast<float>(r.textureWidth), (r.y + uv.y * r.height) / static_cast<float>(r.textureHeight)};
