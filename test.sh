@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test; then
 # repeats the run under the address and undefined-behaviour sanitizers, builds the game
-# as a Debian package would and checks what it installs, and gives each fuzz target a
-# short fixed run.
+# as a Debian package would and checks what it installs and how GCC summed up its
+# functions, and gives each fuzz target a short fixed run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/bootstrap
@@ -30,16 +30,10 @@ cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DPT_WERROR=ON -DPT_TESTS=OFF -D
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build-deb -j"$jobs"
 scripts/check-install build-deb
+# The package's -O2 batches are where GCC 12 once summed up a function wrongly and
+# dropped its callers' stores; the check lists any function it does that to again.
+scripts/check-modref build-deb
 
 echo "== fuzz targets (libFuzzer, short fixed runs)"
-CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-fuzz -j"$jobs"
-for target in fuzz_int128_parse fuzz_save_loader fuzz_prefs_loader; do
-  corpus=$(mktemp -d)
-  cp fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null || true
-  build-fuzz/"$target" -runs=20000 -seed=1 -max_len=4096 "$corpus" >/dev/null 2>build-fuzz/"$target".log \
-    || { cat build-fuzz/"$target".log; exit 1; }
-  rm -rf "$corpus"
-  echo "$target: ok"
-done
+scripts/fuzz 20000
 echo "== all green"

@@ -8,11 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "app/HouseAdPress.h"
 #include "app/PointerReach.h"
 #include "battle/player/PlayahController.h"
 #include "platform/SaveStore.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
 #include "platform/ui/UiLayout.h"
+#include "render/AdOverlay.h"
 #include "scene/Game.h"
 #include "scene/SceneClips.h"
 #include "state/SaveKeys.h"
@@ -86,6 +89,13 @@ public:
         game_->world().QueuePointer({PointerPhase::Up, *aim.point});
         Step(30);
         if (game_->Screen() != "menus") throw std::runtime_error("the game did not reach the menus: " + game_->Screen());
+        // The shop's opening may show an interstitial: closed once it can be, as a player
+        // would, so the frames measured are the menus'.
+        for (int i = 0; i < kMostFrames && AdOverlay::LayoutOf(game_->ads()).fullScreen != AdOverlay::FullScreen::None; ++i) {
+            if (AdOverlay::LayoutOf(game_->ads()).closeShown) PressHouseAd(game_->ads(), AdTarget::InterstitialClose);
+            Step(1);
+        }
+        Step(30);
     }
 
 private:

@@ -181,13 +181,17 @@ void BM_DrawBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBattleFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The menus after a lost battle on a shielded stage: the shop panel, the top and bottom
-// bars, the tap-to-play title and its pointer, the banner, the battle's backdrop and the
-// destroyed planet's smoke behind them; frame by frame.
+// The menus after a lost battle on a shielded stage: the weapon shop's list of 65 cells
+// (about three in view), the top and bottom bars, the tap-to-play title and its pointer,
+// the banner, the battle's backdrop and the destroyed planet's smoke behind them; frame by
+// frame. `state.range(2)` scrolls the list that many cells down.
 void BM_DrawMenusFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     bench::BenchGame game("menus-frame", bench::kShieldedStage);
     game.ToMenus();
+    auto& shop = *dynamic_cast<WeaponSRManager*>(game.game().FindSingleton("WeaponSRManager"));
+    const float pitch = ui::RectOf(*shop.WeaponMastahRectXform[0]).max.y - ui::RectOf(*shop.WeaponMastahRectXform[1]).max.y;
+    shop.jibunSR->content->rect()->anchoredPosition.y = pitch * static_cast<float>(state.range(2));
     auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, state.range(1) != 0);
     renderer->SetSprites(game.game().sprites());
     renderer->SetAdNetwork(&game.game().ads());
@@ -199,28 +203,29 @@ void BM_DrawMenusFrame(benchmark::State& state) {
     }
     state.SetLabel(renderer->backendName());
 }
-BENCHMARK(BM_DrawMenusFrame)->ArgNames({"width", "software"})->Args({540, 1})->Args({1080, 0})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMenusFrame)
+    ->ArgNames({"width", "software", "scrolledCells"})
+    ->Args({540, 1, 0})
+    ->Args({450, 1, 0})
+    ->Args({540, 1, 30})
+    ->Args({1080, 0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// The menus frame with the weapon list scrolled to its middle: the cells in view are
-// others than at the top, and the 60-odd out of view still cost nothing to draw.
-void BM_DrawMenusFrameScrolled(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    bench::BenchGame game("menus-scrolled-frame", bench::kShieldedStage);
+// What the window pays to find a frame unchanged (the menus, drawn once, then asked again
+// with nothing stepped): the frame's drawing calls summed up, nothing drawn or presented.
+// On a screen that moves, this comes on top of BM_DrawMenusFrame.
+void BM_FindMenusFrameUnchanged(benchmark::State& state) {
+    bench::BenchGame game("menus-unchanged", bench::kShieldedStage);
     game.ToMenus();
-    auto* shop = dynamic_cast<WeaponSRManager*>(game.game().FindSingleton("WeaponSRManager"));
-    if (shop == nullptr || shop->jibunSR == nullptr) throw std::runtime_error("the weapon list is missing");
-    shop->jibunSR->SetVerticalNormalizedPosition(0.5f);
-    auto renderer = Renderer::CreateOffscreen(width, width * 16 / 9, state.range(1) != 0);
+    auto renderer = Renderer::CreateOffscreen(540, 960, true);
     renderer->SetSprites(game.game().sprites());
     renderer->SetAdNetwork(&game.game().ads());
-    for (auto _ : state) {
-        game.Step(1);
-        const auto start = std::chrono::steady_clock::now();
-        renderer->Draw(game.game().world());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.SetLabel(renderer->backendName());
+    renderer->SetSkipUnchangedFrames(true);
+    renderer->Draw(game.game().world());
+    for (auto _ : state) renderer->Draw(game.game().world());
+    if (renderer->framesSkipped() == 0) state.SkipWithError("the unchanged frame was drawn");
 }
-BENCHMARK(BM_DrawMenusFrameScrolled)->ArgNames({"width", "software"})->Args({540, 1})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMenusFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

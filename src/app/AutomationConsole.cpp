@@ -13,6 +13,7 @@
 #include "app/HouseAdPress.h"
 #include "app/PathIndex.h"
 #include "app/PointerReach.h"
+#include "platform/AtomicFile.h"
 #include "platform/GameObject.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
@@ -25,7 +26,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kMaxRequestBytes = 1 << 20;
+// A request is held to the same cap as a data file.
+constexpr std::size_t kMaxRequestBytes = kMaxDataFileBytes;
 constexpr int64_t kMaxStepFrames = 100'000;  // about an hour of play per request
 constexpr double kMaxFrameDt = 1.0;
 constexpr double kMaxAdDelaySeconds = 3600.0;
@@ -96,6 +98,28 @@ double OptionalNumber(const json& r, const char* key, double fallback, double lo
 
 json Ok() { return {{"ok", true}}; }
 
+// One line of input, keeping at most kMaxRequestBytes of it (the rest is read past, never
+// held); false at the end of the input, or when a signal interrupts the wait.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const std::streambuf::int_type c = buffer->sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty() || tooLong;
+        }
+        const char ch = std::streambuf::traits_type::to_char_type(c);
+        if (ch == '\n') return true;
+        if (line.size() < kMaxRequestBytes) {
+            line.push_back(ch);
+        } else {
+            tooLong = true;
+        }
+    }
+}
+
 }  // namespace
 
 AutomationConsole::AutomationConsole(ConsoleTarget& target, float frameDt) : target_(target), frameDt_(frameDt) {}
@@ -142,9 +166,16 @@ std::string AutomationConsole::Handle(std::string_view line) {
     return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-void AutomationConsole::Run(std::istream& in, std::ostream& out) {
+void AutomationConsole::Run(std::istream& in, std::ostream& out, const std::function<bool()>& stopWhen) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    bool tooLong = false;
+    const auto stop = [&stopWhen] { return stopWhen && stopWhen(); };
+    while (!quit_ && !stop() && ReadLine(in, line, tooLong) && !stop()) {
+        if (tooLong) {
+            const json error = {{"ok", false}, {"error", "request longer than " + std::to_string(kMaxRequestBytes) + " bytes"}};
+            out << error.dump() << '\n' << std::flush;
+            continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         out << Handle(line) << '\n' << std::flush;
@@ -338,6 +369,12 @@ AutomationConsole::Reply AutomationConsole::Invoke(const Request& r) {
     const OperationArg wants = *h.component->Ops()->ArgOf(h.operation);
     if (wants == OperationArg::Required && !h.arg) Fail("'" + h.name + "' needs a whole-number \"arg\"");
     if (wants != OperationArg::Required && h.arg) Fail("'" + h.name + "' takes no \"arg\"");
+    // Before its start a component has not set itself up (the first frame starts those
+    // that are shown, showing an object starts its own): its operations would act on
+    // nothing.
+    if (!h.component->started())
+        Fail("'" + h.name + "' cannot run yet: '" + std::string(h.component->TypeName()) +
+             "' has not started (step a frame, or show its object)");
     if (!h.component->Call(h.operation, h.arg)) Fail("'" + h.name + "' does not take that argument");
     return Ok();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Drives the game over JSON lines: one request per line in, one reply per line out, for
 // black-box tests and tools. Every request gets a reply; a request that cannot be done
-// (bad JSON, a wrong type, an unknown op or path, a hidden or covered button) gets
+// (bad JSON, a wrong type, an unknown op or path, a hidden or covered button, an
+// operation of a component that has not started, a line over the size cap) gets
 // {"ok":false,"error":"..."} and the console goes on.
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -29,9 +31,10 @@ public:
     // One request line in, one reply line out (no newline).
     std::string Handle(std::string_view line);
 
-    // Answers requests until quit, or until the input ends (which counts as quit: the
-    // app goes to the background first). Each reply is flushed as it is written.
-    void Run(std::istream& in, std::ostream& out);
+    // Answers requests until quit, or until the input ends or `stopWhen` says so (both
+    // count as quit: the app goes to the background first). Each reply is flushed as it
+    // is written. A line longer than a request may be is skipped unread, with an error.
+    void Run(std::istream& in, std::ostream& out, const std::function<bool()>& stopWhen = {});
 
     bool quitRequested() const { return quit_; }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ProgressLog.h"
+#include "app/StopSignal.h"
 #include "scene/Game.h"
 
 namespace pt {
@@ -39,7 +40,7 @@ int AutoplayRunner::Run(int battles, std::ostream& out, std::ostream& err) {
     int played = 0;
     int won = 0;
     int exitCode = 0;
-    for (; played < battles; ++played) {
+    for (; played < battles && !StopRequested(); ++played) {
         const std::optional<AutoplayBot::Battle> b = bot.PlayBattle();
         if (!b) {
             err << "planet-toss: " << bot.error() << "\n";

@@ -39,7 +39,8 @@ std::string GameConsoleTarget::Screenshot(const std::filesystem::path& file) {
         renderer_->SetAdNetwork(&game_.ads());
     }
     renderer_->Draw(game_.world());
-    if (!renderer_->SavePng(file)) return "cannot write " + file.string();
+    std::string error;
+    if (!renderer_->SavePng(file, &error)) return error;
     return {};
 }
 

@@ -4,13 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/StopSignal.h"
 #include "platform/World.h"
 #include "scene/Game.h"
 
 namespace pt {
 
 int HeadlessRunner::Run(int frames, std::ostream& out) {
-    for (int i = 0; i < frames; ++i) game_.Frame(frameDt_);
+    for (int i = 0; i < frames && !StopRequested(); ++i) game_.Frame(frameDt_);
     const nlohmann::json summary = {{"screen", game_.Screen()}, {"frame", game_.world().time.frameCount}};
     game_.Pause(true);
     out << summary.dump() << '\n' << std::flush;

@@ -1,7 +1,5 @@
 #include "app/ScreenshotRunner.h"
 
-#include <iostream>
-
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 #include "render/Renderer.h"
@@ -19,11 +17,8 @@ int ScreenshotRunner::Run(int frames, const std::filesystem::path& file) {
     game_.world().AttachRenderer(renderer.get());
     game_.Frame(frameDt_);
     game_.world().AttachRenderer(nullptr);
-    if (!renderer->SavePng(file)) {
-        std::cerr << "planet-toss: cannot write the screenshot " << file << "\n";
-        return 1;
-    }
-    return 0;
+    // SavePng tells why on stderr.
+    return renderer->SavePng(file) ? 0 : 1;
 }
 
 }  // namespace pt

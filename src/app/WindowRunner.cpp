@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
 #include "platform/audio/AudioBackend.h"
+#include "render/Atlas.h"
+#include "render/Letterbox.h"
 #include "render/Renderer.h"
 #include "scene/Game.h"
 
@@ -48,8 +51,14 @@ WindowRunner::~WindowRunner() {
 int WindowRunner::Run() {
     RendererOptions options;
     options.software = software_;
+    // The sprites are rasterised, for the window's size as asked, while the window opens
+    // (should the window fail, the future waits for them as it goes).
+    std::future<AtlasImages> sprites = std::async(std::launch::async, [this, &options] {
+        return Atlas::Rasterize(game_.sprites(), Renderer::AtlasScaleFor(Letterbox(options.width, options.height)));
+    });
     renderer_ = Renderer::CreateWindowed(options);
-    renderer_->SetSprites(game_.sprites());
+    renderer_->SetSkipUnchangedFrames(true);
+    renderer_->SetSprites(game_.sprites(), sprites.get());
     renderer_->SetAdNetwork(&game_.ads());
     // Gamepads already plugged in arrive as "added" events.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -108,6 +117,11 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     Close();
+                    return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The picture on screen is gone or the wrong size: the next frame is drawn.
+                    renderer_->Invalidate();
                     return;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
@@ -225,6 +239,7 @@ void WindowRunner::SetBackground(bool background) {
         game_.audio().SetMasterVolume(0.0f);
     } else {
         game_.audio().SetMasterVolume(volumeBeforeBackground_);
+        renderer_->Invalidate();
     }
     game_.Pause(background);
 }

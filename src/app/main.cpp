@@ -11,6 +11,7 @@
 #include "app/GameConsoleTarget.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScreenshotRunner.h"
+#include "app/StopSignal.h"
 #include "app/WindowRunner.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/World.h"
@@ -49,6 +50,10 @@ int Play(const pt::LaunchOptions& o) {
     const int fps = FrameRate(game, o.fps);
     const float frameDt = 1.0f / static_cast<float>(fps);
     const bool software = o.renderer == pt::RendererChoice::Software;
+    // Runs that save at their end stop early on Ctrl+C or SIGTERM and still save; the
+    // window hears them through SDL, as a quit.
+    if (o.mode == pt::RunMode::Automation || o.mode == pt::RunMode::Headless || o.mode == pt::RunMode::Autoplay)
+        pt::InstallStopSignals();
     switch (o.mode) {
         case pt::RunMode::Window:
             return pt::WindowRunner(game, fps, software).Run();
@@ -64,7 +69,7 @@ int Play(const pt::LaunchOptions& o) {
         case pt::RunMode::Automation: {
             pt::GameConsoleTarget target(game, software);
             pt::AutomationConsole console(target, frameDt);
-            console.Run(std::cin, std::cout);
+            console.Run(std::cin, std::cout, pt::StopRequested);
             return 0;
         }
         case pt::RunMode::SpriteSheet:  // drawn above, before any game starts

@@ -20,6 +20,7 @@
 #include "state/LevelManagerMastahSO.h"
 #include "state/NumberDisplay.h"
 #include "shop/weapons/WeaponSRManager.h"
+#include "state/SaveCheck.h"
 #include "state/SaveKeys.h"
 
 namespace pt {
@@ -143,7 +144,8 @@ void LevelManager::Awake() {
     world().time.targetFrameRate = kTargetFrameRate;
     world().time.vSyncCount = 0;
 
-    ownedSave_ = std::make_unique<SaveStore>(SaveStore::Open(saveFilePath));
+    // A damaged save is kept aside and never played from (nor saved over the backup).
+    ownedSave_ = std::make_unique<SaveStore>(SaveStore::Open(saveFilePath, SaveDamage));
     qsvFile = ownedSave_.get();
 
     if (!qsvFile->KeyExists(kLMCurrentLVLINT, SaveType::Int)) qsvFile->SaveInt(kLMCurrentLVLINT, 0);
@@ -167,12 +169,15 @@ void LevelManager::Start() {
         vibrationReverseYes = 0;
         prefs->SetInt(kVibrationOn, 0);
     }
+    // The settings menu shows the stored setting from the start, not the scene's text.
+    ShowVibrationSetting();
 
     if (!qsvFile->KeyExists(kTotalGemCount, SaveType::Int)) qsvFile->SaveInt(kTotalGemCount, 0);
     levelManagerMastahSO->TotalGemCountSO = qsvFile->LoadInt(kTotalGemCount);
     UpdateGemText();
 
-    // A coin total that is not a whole number counts as missing, like any wrong-typed value.
+    // The store refuses a save whose coin text does not parse; a total missing from a
+    // usable save starts at 0.
     std::optional<Int128> coins;
     if (qsvFile->KeyExists(kTotalCoinCount, SaveType::String)) coins = Int128::Parse(qsvFile->LoadString(kTotalCoinCount));
     if (!coins) {
@@ -283,20 +288,22 @@ void LevelManager::PostBatttleCollectNormalCoin() {
     for (GameObject* o : {WeapSRCanvasGO, WeapSkillSRCanvasGO, PlanetDefSRCanvasGO, BonusSkillSRCanvasGO, ResetGemCanvasGO})
         Show(o, true);
 
-    levelManagerMastahSO->TotalCoinCountInt128SO += finalCollectedCoinVal;
+    levelManagerMastahSO->AddCoins(finalCollectedCoinVal);
     UpdateCoinText();
 }
 
 void LevelManager::PostBatttleCollectDoubleCoin() {
-    levelManagerMastahSO->TotalCoinCountInt128SO += finalCollectedCoinVal;
+    levelManagerMastahSO->AddCoins(finalCollectedCoinVal);
     UpdateCoinText();
 }
 
-void LevelManager::SaveAllQSVVals() {
+void LevelManager::SaveAllQSVVals() { WriteProgress(true); }
+
+void LevelManager::WriteProgress(bool handOverWeapon) {
     savedQSVVals = false;
     weaponSRManager->SaveUpgradeQSV();
     weaponSRManager->SaveEQWeapQSV();
-    weaponSRManager->SaveAmmoAndPower();
+    if (handOverWeapon) weaponSRManager->SaveAmmoAndPower();
     if (weaponSkilSRManager != nullptr) {
         weaponSkilSRManager->SaveBoughtWeaponSkillsQSV();
         weaponSkilSRManager->SaveEquipWeaponSkillsQSV();
@@ -321,17 +328,22 @@ void LevelManager::SaveAllQSVVals() {
 
 void LevelManager::OnApplicationPause(bool pause) {
     if (!pause) return;
-    if (!savedQSVVals) {
-        SaveAllQSVVals();
+    // Everything earned since the last battle began (coins collected, bought in the
+    // menus) reaches the disk at every pause; the full save ends with the sync. The
+    // weapon is not handed to the player here, which stores nothing and would refill the
+    // ammunition of a battle in progress. A failed write leaves the previous file whole
+    // and the values in memory; the next pause or full save writes them again.
+    const bool firstInRun = !savedQSVVals;
+    WriteProgress(false);
+    if (firstInRun) {
         if (ads != nullptr) {
             ads->Destroy(bannerView);
             ads->Destroy(interstitial);
         }
         bannerIsLoaded = false;
     }
-    // A failed write leaves the previous file whole and the values in memory; the next
-    // pause or full save writes them again.
-    static_cast<void>(qsvFile->Sync());
+    // Settings whose write failed go with it.
+    prefs->Flush();
 }
 
 }  // namespace pt

@@ -269,10 +269,13 @@ public:
     std::string zeploMenuCanvasNoAdSprite;
 
 private:
+    // The full save's steps, with or without handing the equipped weapon to the player.
+    void WriteProgress(bool handOverWeapon);
     void SetStageLabels();
     // Before a battle: now and then the car flies by with a reward for a rewarded video.
     void OfferZeploCar();
     void EnableSharedSounds(bool on);
+    void ShowVibrationSetting();
     void AnswerAdConsentInSettings(int32_t privacyMode);
     AdRequest BuildRequest() const;
     std::unique_ptr<SaveStore> ownedSave_;

@@ -30,7 +30,7 @@ void LevelManager::OpenMainSettingsMenu() {
     SetLabel(soundSettingText, soundOffSettingsYes == kOff ? "SOUND : OFF" : "SOUND : ON");
     if (prefs->HasKey(kMusicOffSettingsYes)) thePlayah->musicOffSettingsYes = prefs->GetInt(kMusicOffSettingsYes);
     SetLabel(musicSettingText, thePlayah->musicOffSettingsYes == kOff ? "MUSIC : OFF" : "MUSIC : ON");
-    // The vibration label keeps what it shows until the setting is toggled.
+    // The vibration label was set at start-up and follows every toggle.
     Show(SettingsMenuGO, true);
 }
 
@@ -80,7 +80,11 @@ void LevelManager::ChangeVibrationSettings() {
     lvl1EnemyManager->jibunReverseVibrationYes = next;
     vibrationReverseYes = next;
     prefs->SetInt(kVibrationOn, next);
-    SetLabel(vibrationSettingText, next == kOff ? "VIBRATION : OFF" : "VIBRATION : ON");
+    ShowVibrationSetting();
+}
+
+void LevelManager::ShowVibrationSetting() {
+    SetLabel(vibrationSettingText, vibrationReverseYes == kOff ? "VIBRATION : OFF" : "VIBRATION : ON");
 }
 
 void LevelManager::OpenAdmobPrivacySettingsMenu() { Show(AdmobPrivacySettingsBase, true); }

@@ -67,6 +67,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // Start has run: the component has set itself up and its operations may be called.
+    bool started() const { return started_; }
     // Enabled, and its object active in the hierarchy: the component acts.
     bool isActiveAndEnabled() const;
     // Sequences keep running while a component is disabled, as long as its object is active.

@@ -15,6 +15,14 @@ using Json = nlohmann::json;
 // The file is small and people edit it by hand, so it is written indented.
 constexpr int kIndent = 2;
 
+
+void KeepPrefsAside(const std::filesystem::path& file, const std::string& why) {
+    const std::filesystem::path aside = MoveAside(file);
+    TellFileTrouble(file.string() + " cannot be used (" + why + ")" +
+         (aside.empty() ? std::string(" nor moved aside") : "; it is kept as " + aside.string()) +
+         "; the settings start from their defaults");
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -22,22 +30,28 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     if (file_->has_parent_path()) {
         std::filesystem::create_directories(file_->parent_path(), error);
     }
-    const std::optional<std::string> bytes = ReadWholeFile(*file_);
+    RemoveStaleTemps(*file_);
+    std::string readError;
+    const std::optional<std::string> bytes = ReadWholeFile(*file_, &readError);
     if (!bytes) {
         // Missing is the first start; anything unreadable there is kept for a look later.
         if (std::filesystem::exists(std::filesystem::symlink_status(*file_, error))) {
-            MoveAside(*file_);
+            KeepPrefsAside(*file_, readError);
         }
         return;
     }
     int dropped = 0;
     std::optional<Map> values = Parse(*bytes, &dropped);
     if (!values) {
-        MoveAside(*file_);
+        KeepPrefsAside(*file_, "not a JSON object");
         return;
     }
     if (dropped > 0) {
-        CopyAside(*file_);
+        const std::filesystem::path copy = CopyAside(*file_);
+        if (!copy.empty()) {
+            TellFileTrouble(file_->string() + " had " + std::to_string(dropped) + " malformed entries; the whole file is kept as " +
+                 copy.string());
+        }
     }
     values_ = std::move(*values);
 }
@@ -53,8 +67,30 @@ std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue)
 
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) {
     values_.insert_or_assign(std::string(key), value);
-    if (file_) {
-        static_cast<void>(WriteFileAtomically(*file_, Serialize(values_)));
+    Write();
+}
+
+void PrefsStore::Flush() {
+    if (!writeError_.empty()) {
+        Write();
+    }
+}
+
+void PrefsStore::Write() {
+    if (!file_) {
+        return;
+    }
+    std::string error;
+    if (!WriteFileAtomically(*file_, Serialize(values_), nullptr, &error)) {
+        if (writeError_.empty()) {
+            TellFileTrouble("settings can't be saved: " + error + "; they are kept in memory and saved again at the next change");
+        }
+        writeError_ = error.empty() ? "unknown error" : error;
+        return;
+    }
+    if (!writeError_.empty()) {
+        TellFileTrouble("settings are saved again in " + file_->string());
+        writeError_.clear();
     }
 }
 

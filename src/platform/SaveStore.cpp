@@ -54,21 +54,46 @@ std::optional<SaveValue> EntryValue(const Json& entry) {
     return std::nullopt;
 }
 
+// What one file on the disk holds for the game.
 struct LoadedFile {
-    std::optional<SaveStore::Table> table;  // nullopt: missing, unreadable or not a save
+    enum class Kind { Missing, Usable, Damaged };
+    Kind kind = Kind::Missing;
+    SaveStore::Table table;
     int dropped = 0;
-    bool missing = false;
+    std::string damage;  // why a damaged file cannot be used
 };
 
-LoadedFile Load(const fs::path& file) {
+LoadedFile Load(const fs::path& file, const SaveStore::Check& check) {
     LoadedFile loaded;
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) {
-        std::error_code error;
-        loaded.missing = !fs::exists(fs::symlink_status(file, error));
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error))) {
         return loaded;
     }
-    loaded.table = SaveStore::Parse(*bytes, &loaded.dropped);
+    loaded.kind = LoadedFile::Kind::Damaged;
+    std::string readError;
+    const std::optional<std::string> bytes = ReadWholeFile(file, &readError);
+    if (!bytes) {
+        loaded.damage = readError;
+        return loaded;
+    }
+    std::vector<std::string> droppedKeys;
+    std::optional<SaveStore::Table> table = SaveStore::Parse(*bytes, &loaded.dropped, &droppedKeys);
+    if (!table) {
+        loaded.damage = "not a JSON object";
+        return loaded;
+    }
+    if (table->empty()) {
+        loaded.damage = "no usable entry";
+        return loaded;
+    }
+    if (check) {
+        loaded.damage = check(*table, droppedKeys);
+        if (!loaded.damage.empty()) {
+            return loaded;
+        }
+    }
+    loaded.kind = LoadedFile::Kind::Usable;
+    loaded.table = std::move(*table);
     return loaded;
 }
 
@@ -76,45 +101,78 @@ std::optional<fs::path> UnlessEmpty(fs::path path) {
     return path.empty() ? std::nullopt : std::optional<fs::path>(std::move(path));
 }
 
+// A damaged file is kept under another name for a look later; returns that name.
+std::optional<fs::path> KeepSaveAside(const fs::path& file, const std::string& damage) {
+    std::optional<fs::path> aside = UnlessEmpty(MoveAside(file));
+    if (aside) {
+        TellFileTrouble(file.string() + " cannot be used (" + damage + "); it is kept as " + aside->string());
+    } else {
+        TellFileTrouble(file.string() + " cannot be used (" + damage + ") nor moved aside");
+    }
+    return aside;
+}
+
+// A file used without its malformed entries is copied aside before the next sync rewrites it.
+std::optional<fs::path> CopyPartial(const fs::path& file, int dropped) {
+    std::optional<fs::path> copy = UnlessEmpty(CopyAside(file));
+    if (copy) {
+        TellFileTrouble(file.string() + " had " + std::to_string(dropped) +
+                        " malformed entries; the whole file is kept as " + copy->string());
+    }
+    return copy;
+}
+
 }  // namespace
 
 SaveStore::SaveStore(fs::path file, Table table, OpenReport report, bool diskFileIsGood)
     : file_(std::move(file)), table_(std::move(table)), report_(std::move(report)), diskFileIsGood_(diskFileIsGood) {}
 
-SaveStore SaveStore::Open(fs::path file) {
+SaveStore SaveStore::Open(fs::path file, const Check& check) {
     std::error_code error;
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), error);
     }
+    const fs::path backup = BackupOf(file);
     OpenReport report;
-    LoadedFile save = Load(file);
-    if (save.table) {
+    report.staleTempsRemoved = RemoveStaleTemps(file) + RemoveStaleTemps(backup);
+    // A folder, FIFO or device where the backup goes would stop every sync (a save cannot
+    // be renamed over a folder): it is kept aside at once, whatever the save holds.
+    const fs::file_status backupStatus = fs::status(backup, error);
+    if (fs::exists(backupStatus) && !fs::is_regular_file(backupStatus)) {
+        KeepSaveAside(backup, "not a regular file");
+    }
+    LoadedFile save = Load(file, check);
+    if (save.kind == LoadedFile::Kind::Usable) {
         report.droppedEntries = save.dropped;
         if (save.dropped == 0) {
-            return SaveStore(std::move(file), std::move(*save.table), report, true);
+            return SaveStore(std::move(file), std::move(save.table), report, true);
         }
-        report.copiedAside = UnlessEmpty(CopyAside(file));
-        return SaveStore(std::move(file), std::move(*save.table), report, false);
+        report.copiedAside = CopyPartial(file, save.dropped);
+        return SaveStore(std::move(file), std::move(save.table), report, false);
     }
-    if (save.missing) {
+    if (save.kind == LoadedFile::Kind::Missing) {
         report.fileWasMissing = true;
     } else {
-        report.movedAside = UnlessEmpty(MoveAside(file));
+        report.damage = save.damage;
+        report.movedAside = KeepSaveAside(file, save.damage);
     }
     // A missing save with a backup beside it is also a crash between moving a bad save
-    // aside and the next sync: the backup is the player's progress then.
-    const fs::path backup = BackupOf(file);
-    LoadedFile kept = Load(backup);
-    if (kept.table) {
+    // aside and the next sync: the backup is the player's progress then. The backup is
+    // not replaced until a sync has written a save of this run's own.
+    LoadedFile kept = Load(backup, check);
+    if (kept.kind == LoadedFile::Kind::Usable) {
         report.usedBackup = true;
         report.droppedEntries = kept.dropped;
         if (kept.dropped > 0) {
-            report.copiedAside = UnlessEmpty(CopyAside(backup));
+            report.copiedAside = CopyPartial(backup, kept.dropped);
         }
-        return SaveStore(std::move(file), std::move(*kept.table), report, false);
+        if (!report.fileWasMissing) {
+            TellFileTrouble("progress is loaded from the backup " + backup.string());
+        }
+        return SaveStore(std::move(file), std::move(kept.table), report, false);
     }
-    if (!kept.missing) {
-        MoveAside(backup);
+    if (kept.kind == LoadedFile::Kind::Damaged) {
+        KeepSaveAside(backup, kept.damage);
     }
     return SaveStore(std::move(file), {}, report, false);
 }
@@ -163,14 +221,25 @@ void SaveStore::SaveString(std::string_view key, std::string value) {
 
 bool SaveStore::Sync() {
     const fs::path backup = BackupOf(file_);
-    if (!WriteFileAtomically(file_, Serialize(), diskFileIsGood_ ? &backup : nullptr)) {
+    std::string error;
+    if (!WriteFileAtomically(file_, Serialize(), diskFileIsGood_ ? &backup : nullptr, &error)) {
+        // Told once: a game that keeps failing would otherwise repeat it at every save.
+        if (writeError_.empty()) {
+            TellFileTrouble("progress can't be saved: " + error + "; it is kept in memory and saved again at the next save");
+        }
+        writeError_ = error.empty() ? "unknown error" : error;
         return false;
+    }
+    if (!writeError_.empty()) {
+        TellFileTrouble("progress is saved again in " + file_.string());
+        writeError_.clear();
     }
     diskFileIsGood_ = true;
     return true;
 }
 
-std::optional<SaveStore::Table> SaveStore::Parse(std::string_view bytes, int* droppedEntries) {
+std::optional<SaveStore::Table> SaveStore::Parse(std::string_view bytes, int* droppedEntries,
+                                                 std::vector<std::string>* droppedKeys) {
     const Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         return std::nullopt;
@@ -182,6 +251,9 @@ std::optional<SaveStore::Table> SaveStore::Parse(std::string_view bytes, int* dr
             table.emplace(key, std::move(*value));
         } else {
             ++dropped;
+            if (droppedKeys != nullptr) {
+                droppedKeys->push_back(key);
+            }
         }
     }
     if (droppedEntries != nullptr) {

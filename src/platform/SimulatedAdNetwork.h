@@ -27,6 +27,31 @@ struct SimulatedAdNetworkDef {
 // requests after a set delay. Everything happens in Update (and in the calls the game
 // and the player make), on the calling thread, by the unscaled clock it is given: a
 // headless run is deterministic.
+// The network's own records of its ads. They live outside the class: clang 14 (which
+// builds the fuzz targets) silently fails to instantiate anything over nested structs
+// with member initialisers kept in std::optional slots.
+namespace simulated_ads {
+// A request in flight; its answer is settled when it is made.
+struct Load {
+    bool pending = false;
+    bool fills = false;
+    float remainingSeconds = 0.0f;
+    uint64_t serial = 0;  // tells a restarted load from the one it replaced
+};
+template <typename Events>
+struct Ad {
+    std::string unitId;
+    Events events;
+    Load load;
+    bool loaded = false;
+};
+struct Banner : Ad<BannerEvents> {
+    AdSize size;
+    bool hidden = false;
+    uint64_t createdOrder = 0;
+};
+}  // namespace simulated_ads
+
 class SimulatedAdNetwork final : public Ads {
 public:
     // One request, as the game made it.
@@ -91,25 +116,10 @@ public:
     void Show(RewardedAdId rewardedAd) override;
 
 private:
-    // A request in flight; its answer is settled when it is made.
-    struct Load {
-        bool pending = false;
-        bool fills = false;
-        float remainingSeconds = 0.0f;
-        uint64_t serial = 0;  // tells a restarted load from the one it replaced
-    };
+    using Load = simulated_ads::Load;
     template <typename Events>
-    struct Ad {
-        std::string unitId;
-        Events events;
-        Load load;
-        bool loaded = false;
-    };
-    struct Banner : Ad<BannerEvents> {
-        AdSize size;
-        bool hidden = false;
-        uint64_t createdOrder = 0;
-    };
+    using Ad = simulated_ads::Ad<Events>;
+    using Banner = simulated_ads::Banner;
     using Interstitial = Ad<InterstitialEvents>;
     using Rewarded = Ad<RewardedAdEvents>;
     // At most one of the two is valid.

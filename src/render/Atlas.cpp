@@ -74,27 +74,34 @@ void Atlas::Clear() {
     sprites_.clear();
 }
 
-void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library) {
-    Clear();
+AtlasImages Atlas::Rasterize(const SpriteLibrary& library, float scale) {
+    return {scale, RasterizeSprites(library.recipes(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads), scale)};
+}
+
+void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale) { Build(renderer, library, Rasterize(library, scale)); }
+
+void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, const AtlasImages& rasterised) {
     const std::vector<SpriteRecipe>& recipes = library.recipes();
-    const std::vector<RgbaImage> images = RasterizeSprites(recipes, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+    const std::vector<RgbaImage>& images = rasterised.images;
+    if (images.size() != recipes.size()) throw std::logic_error("the sprites rasterised are not the library's");
+    Clear();
+    scale_ = rasterised.scale;
     std::vector<PackSize> sizes;
     for (const RgbaImage& image : images) sizes.push_back({image.width, image.height});
     const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);
 
-    std::vector<std::vector<std::uint8_t>> pixels(packing.pages.size());
-    for (std::size_t p = 0; p < packing.pages.size(); ++p)
-        pixels[p].assign(static_cast<std::size_t>(packing.pages[p].width) * static_cast<std::size_t>(packing.pages[p].height) * 4, 0);
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const PackedRect& at = packing.places[i];
-        Blit(pixels[static_cast<std::size_t>(at.page)], packing.pages[static_cast<std::size_t>(at.page)].width, images[i], at.x, at.y);
-    }
-
+    // One page's pixels at a time: each is uploaded and let go before the next is laid out.
+    std::vector<std::uint8_t> pixels;
     for (std::size_t p = 0; p < packing.pages.size(); ++p) {
         const PackSize& size = packing.pages[p];
+        pixels.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4, 0);
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const PackedRect& at = packing.places[i];
+            if (static_cast<std::size_t>(at.page) == p) Blit(pixels, size.width, images[i], at.x, at.y);
+        }
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
         if (t == nullptr) throw std::runtime_error(std::string("cannot create the sprite atlas: ") + SDL_GetError());
-        SDL_UpdateTexture(t, nullptr, pixels[p].data(), size.width * 4);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), size.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         pages_.push_back(t);
@@ -105,8 +112,19 @@ void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library) {
         const TextureRegion region{pages_[page], static_cast<float>(at.x), static_cast<float>(at.y),
                                    static_cast<float>(images[i].width), static_cast<float>(images[i].height),
                                    packing.pages[page].width, packing.pages[page].height, images[i].IsOpaque()};
-        sprites_[recipes[i].name] = {region, recipes[i].worldSize, recipes[i].pivot, recipes[i].slice};
+        const Vec2 size(static_cast<float>(std::max(recipes[i].width, 1)), static_cast<float>(std::max(recipes[i].height, 1)));
+        sprites_[recipes[i].name] = {region, size, recipes[i].worldSize, recipes[i].pivot, recipes[i].slice};
     }
+}
+
+std::size_t Atlas::bytes() const {
+    std::size_t n = 0;
+    for (SDL_Texture* t : pages_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        n += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    }
+    return n;
 }
 
 const AtlasSprite* Atlas::Find(std::string_view name) const {

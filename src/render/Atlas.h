@@ -8,6 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/SpriteRecipe.h"
+#include "render/RgbaImage.h"
 #include "render/Painter.h"
 
 struct SDL_Renderer;
@@ -36,9 +37,17 @@ ShelfPacking PackShelves(const std::vector<PackSize>& sizes, int pageSize, int p
 
 struct AtlasSprite {
     TextureRegion region;  // the sprite's pixels on its page
+    Vec2 size{1.0f};       // the recipe's pixels (the slice borders' units), whatever the atlas's scale
     Vec2 worldSize{1.0f};
     Vec2 pivot{0.5f};
     SliceBorders slice{};
+};
+
+// Every recipe's pixels at one scale, in the library's order: the part of building an
+// atlas that needs no renderer, so it can run on other threads while the window opens.
+struct AtlasImages {
+    float scale = 1.0f;
+    std::vector<RgbaImage> images;
 };
 
 class Atlas {
@@ -48,10 +57,17 @@ public:
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
 
-    // Rasterises every recipe and uploads the pages; replaces what was there.
-    void Build(SDL_Renderer* renderer, const SpriteLibrary& library);
+    // Rasterises every recipe at `scale` times its pixels (the size it is shown at) and
+    // uploads the pages; replaces what was there.
+    void Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale = 1.0f);
+    static AtlasImages Rasterize(const SpriteLibrary& library, float scale);
+    // Packs and uploads what Rasterize made of the same library.
+    void Build(SDL_Renderer* renderer, const SpriteLibrary& library, const AtlasImages& rasterised);
     const AtlasSprite* Find(std::string_view name) const;
     std::size_t pageCount() const { return pages_.size(); }
+    float scale() const { return scale_; }
+    // The bytes of the pages' pixels.
+    std::size_t bytes() const;
 
     static constexpr int kPageSize = 2048;
     // Free pixels around each sprite; its edge pixels are repeated into the first one so
@@ -63,6 +79,7 @@ public:
 private:
     void Clear();
     std::vector<SDL_Texture*> pages_;
+    float scale_ = 1.0f;
     std::unordered_map<std::string, AtlasSprite> sprites_;
 };
 

@@ -180,7 +180,7 @@ void CanvasPainter::DrawImage(const GameObject& object, const Image& image) {
     if (p.rect.size().x <= 0.0f || p.rect.size().y <= 0.0f) return;
 
     if (sprite.empty()) {
-        DrawFilled(TextureRegion{}, SliceBorders{}, p, image.fill, image.fillAmount, color);
+        DrawFilled(TextureRegion{}, SliceBorders{}, Vec2(1.0f), p, image.fill, image.fillAmount, color);
         return;
     }
     const AtlasSprite* found = atlas_.Find(sprite);
@@ -191,15 +191,15 @@ void CanvasPainter::DrawImage(const GameObject& object, const Image& image) {
     if (image.preserveAspect) {
         // The largest box of the sprite's shape that fits, centred.
         const Vec2 size = p.rect.size();
-        const float aspect = found->region.width / found->region.height;
+        const float aspect = found->size.x / found->size.y;
         const Vec2 fitted = size.x / size.y > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
         const Vec2 c = p.rect.center();
         p.rect = {c - fitted * 0.5f, c + fitted * 0.5f};
     }
-    DrawFilled(found->region, found->slice, p, image.fill, image.fillAmount, color);
+    DrawFilled(found->region, found->slice, found->size, p, image.fill, image.fillAmount, color);
 }
 
-void CanvasPainter::DrawFilled(const TextureRegion& r, const SliceBorders& slice, const Placement& p, Image::Fill fill,
+void CanvasPainter::DrawFilled(const TextureRegion& r, const SliceBorders& slice, Vec2 sliceUnits, const Placement& p, Image::Fill fill,
                                float fillAmount, Color color) {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     switch (fill) {
@@ -214,21 +214,22 @@ void CanvasPainter::DrawFilled(const TextureRegion& r, const SliceBorders& slice
             return;
         case Image::Fill::None:
             if (slice.Any() && r.texture != nullptr)
-                DrawSliced(r, slice, p, color);
+                DrawSliced(r, slice, sliceUnits, p, color);
             else
                 DrawPiece(r, p, {0, 0}, {1, 1}, color);
             return;
     }
 }
 
-void CanvasPainter::DrawSliced(const TextureRegion& region, const SliceBorders& s, const Placement& p, Color color) {
+void CanvasPainter::DrawSliced(const TextureRegion& region, const SliceBorders& s, Vec2 sliceUnits, const Placement& p,
+                               Color color) {
     const Vec2 size = p.rect.size();
     // Borders are canvas units at scale 1; a box too small for them shrinks them evenly.
     Vec2 k = glm::abs(p.scale);
     const float fitX = s.left + s.right > 0.0f ? size.x / ((s.left + s.right) * k.x) : 1.0f;
     const float fitY = s.bottom + s.top > 0.0f ? size.y / ((s.bottom + s.top) * k.y) : 1.0f;
     k *= std::min({1.0f, fitX, fitY});
-    const float W = region.width, H = region.height;
+    const float W = sliceUnits.x, H = sliceUnits.y;
     // Columns and rows (top first) in the box's uv and in the sprite's.
     const float boxX[4] = {0.0f, s.left * k.x / size.x, 1.0f - s.right * k.x / size.x, 1.0f};
     const float boxY[4] = {0.0f, s.top * k.y / size.y, 1.0f - s.bottom * k.y / size.y, 1.0f};
@@ -342,7 +343,7 @@ void CanvasPainter::FillBox(const Rect& box, Color color) {
 bool CanvasPainter::DrawSprite(const std::string& sprite, const Rect& box, Color color) {
     const AtlasSprite* found = atlas_.Find(sprite);
     if (found == nullptr) return false;
-    DrawFilled(found->region, found->slice, Unturned(box), Image::Fill::None, 1.0f, color);
+    DrawFilled(found->region, found->slice, found->size, Unturned(box), Image::Fill::None, 1.0f, color);
     return true;
 }
 

@@ -72,11 +72,12 @@ private:
     void DrawImage(const GameObject& object, const Image& image);
     void DrawText(const GameObject& object, const Text& text);
     // A sprite region (or, without a texture, the plain colour) filled into the element.
-    void DrawFilled(const TextureRegion& region, const SliceBorders& slice, const Placement& p, Image::Fill fill,
+    // `sliceUnits`: the sprite's size in the units of its slice borders.
+    void DrawFilled(const TextureRegion& region, const SliceBorders& slice, Vec2 sliceUnits, const Placement& p, Image::Fill fill,
                     float fillAmount, Color color);
     // The part `region` of a sprite drawn into the part a..b (uv of the rectangle).
     void DrawPiece(const TextureRegion& region, const Placement& p, Vec2 a, Vec2 b, Color color);
-    void DrawSliced(const TextureRegion& region, const SliceBorders& slice, const Placement& p, Color color);
+    void DrawSliced(const TextureRegion& region, const SliceBorders& slice, Vec2 sliceUnits, const Placement& p, Color color);
     void DrawRadial(const TextureRegion& region, const Placement& p, float amount, Color color);
     struct TextLook {
         bool bold = true;

@@ -66,35 +66,51 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     const SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
-    // Unscaled or unfiltered blits make no copy to keep; nor does a filtered one cut by a
-    // clip rectangle inside the output, which SDL scales only where it shows.
-    const bool copied = out.w > 0 && out.h > 0 && (out.w != src.w || out.h != src.h) && mode == SDL_ScaleModeLinear &&
-                        (clipIsOutput || Contains(clip, out));
+    // Unfiltered blits make no copy to keep; nor does a filtered one cut by a clip rectangle
+    // inside the output, which SDL scales only where it shows. An unscaled one keeps only
+    // its pixels, for our blend to draw it tinted.
+    const bool scaled = out.w != src.w || out.h != src.h;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    const SDL_Color tint = TintOf(texture);
+    const bool copied = out.w > 0 && out.h > 0 && (clipIsOutput || Contains(clip, out)) &&
+                        (scaled ? mode == SDL_ScaleModeLinear : OwnBlendApplies(tint, blend));
     Scaled* s = nullptr;
     if (copied) {
         bool again = false;
         s = &Touch(upright_, {texture, src.x, src.y, src.w, src.h, static_cast<float>(out.w), static_cast<float>(out.h), 0.0, 0}, again);
-        if (s->texture == nullptr && again) {
+        if (s->texture == nullptr && s->pixels.empty() && again) {
             Uint32 format = SDL_PIXELFORMAT_ARGB8888;
             SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
             s->texture = MakeScaled(texture, src, out.w, out.h, format);
-            if (s->texture != nullptr) {
-                SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-                SDL_SetRenderTarget(renderer_, s->texture);
-                s->pixels = ReadTarget(out.w, out.h);
-                SDL_SetRenderTarget(renderer_, previous);
+            if (!scaled && s->texture != nullptr) {
+                s->pixels = ReadCopy(s->texture, out.w, out.h);
+                SDL_DestroyTexture(s->texture);
+                s->texture = nullptr;
             }
         }
     }
-    if (s == nullptr || s->texture == nullptr) {
+    if (s == nullptr || (s->texture == nullptr && s->pixels.empty())) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &blend);
-    if (BlendOwn(s->pixels, out.w, out.h, {out.x, out.y}, TintOf(texture), blend)) return;
+    // Only a copy that is drawn tinted keeps its pixels a second time, for our blend.
+    if (s->pixels.empty() && OwnBlendApplies(tint, blend)) s->pixels = ReadCopy(s->texture, out.w, out.h);
+    if (BlendOwn(s->pixels, out.w, out.h, {out.x, out.y}, tint, blend)) return;
+    if (s->texture == nullptr) {  // unscaled: SDL draws the sprite itself
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
     DressLike(s->texture, texture);
     SDL_RenderCopy(renderer_, s->texture, nullptr, &out);
+}
+
+std::vector<Uint32> CopyCache::ReadCopy(SDL_Texture* copy, int w, int h) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    std::vector<Uint32> pixels = ReadTarget(w, h);
+    SDL_SetRenderTarget(renderer_, previous);
+    return pixels;
 }
 
 void CopyCache::SetFrame(SDL_Surface* frame) {
@@ -105,10 +121,13 @@ void CopyCache::SetFrame(SDL_Surface* frame) {
     }
 }
 
+bool CopyCache::OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const {
+    return frameSurface_ != nullptr && ownBlend_ && blend == SDL_BLENDMODE_BLEND && TintedBlend::Colored(tint) &&
+           SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
 bool CopyCache::BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
-    if (frameSurface_ == nullptr || !ownBlend_ || blend != SDL_BLENDMODE_BLEND || !TintedBlend::Colored(tint) || pixels.empty() ||
-        SDL_GetRenderTarget(renderer_) != nullptr)
-        return false;
+    if (pixels.empty() || !OwnBlendApplies(tint, blend)) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
@@ -303,7 +322,8 @@ void CopyCache::EndFrame() {
     for (auto* map : {&upright_, &forTurning_}) {
         for (auto it = map->begin(); it != map->end();) {
             Scaled& s = it->second;
-            if (s.texture != nullptr ? frame_ - s.last > kKeepFrames : s.last < frame_) {
+            const bool made = s.texture != nullptr || !s.pixels.empty();
+            if (made ? frame_ - s.last > kKeepFrames : s.last < frame_) {
                 if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
                 it = map->erase(it);
             } else {
@@ -328,7 +348,20 @@ std::size_t CopyCache::textures() const {
     std::size_t n = 0;
     for (const auto& [key, t] : turned_) n += t.texture != nullptr ? 1 : 0;
     for (const auto* map : {&upright_, &forTurning_})
-        for (const auto& [key, s] : *map) n += s.texture != nullptr ? 1 : 0;
+        for (const auto& [key, s] : *map) n += s.texture != nullptr || !s.pixels.empty() ? 1u : 0u;
+    return n;
+}
+
+std::size_t CopyCache::bytes() const {
+    auto textureBytes = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (t != nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    std::size_t n = 0;
+    for (const auto& [key, t] : turned_) n += textureBytes(t.texture) + textureBytes(t.tinted) + t.pixels.size() * 4;
+    for (const auto* map : {&upright_, &forTurning_})
+        for (const auto& [key, s] : *map) n += textureBytes(s.texture) + s.pixels.size() * 4;
     return n;
 }
 

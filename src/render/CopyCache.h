@@ -39,11 +39,12 @@ public:
     void EndFrame();
     // Frees everything (before the textures it was given go away).
     void Clear();
-    // Copies kept at the moment.
+    // Copies kept at the moment, and the bytes their pixels take.
     std::size_t textures() const;
+    std::size_t bytes() const;
 
     // Frames a copy may go unused before it is freed.
-    static constexpr std::int64_t kKeepFrames = 30;
+    static constexpr std::int64_t kKeepFrames = 3;
 
 private:
     // What SDL's passes depend on: the region, the output size (whole pixels for the
@@ -63,8 +64,8 @@ private:
     // every frame costs nothing more than before.
     struct Scaled {
         std::int64_t first = 0, last = 0;  // frames the key was first and last drawn
-        SDL_Texture* texture = nullptr;
-        std::vector<Uint32> pixels;  // upright copies' pixels (ARGB8888), for our blend
+        SDL_Texture* texture = nullptr;  // none for an unscaled one: the sprite itself is drawn
+        std::vector<Uint32> pixels;      // upright copies' pixels (ARGB8888), for our blend, once drawn tinted
     };
     struct Turned {
         std::int64_t first = 0, last = 0;
@@ -99,7 +100,11 @@ private:
     // Blends `pixels` (w x h) tinted onto the frame at `at` when our blend may stand in for
     // SDL's; false when SDL should draw it.
     bool BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // Whether our blend stands in for SDL's for a copy drawn with this tint and blend mode.
+    bool OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const;
     std::vector<Uint32> ReadTarget(int w, int h);
+    // A copy's pixels (ARGB8888), read back from it.
+    std::vector<Uint32> ReadCopy(SDL_Texture* copy, int w, int h);
 
     SDL_Renderer* renderer_;
     // Scaled copies are keyed with no turn, no flip, and w and h whole: those drawn upright

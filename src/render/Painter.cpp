@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/CopyCache.h"
 
@@ -14,7 +15,10 @@ namespace {
 constexpr float kUnfilteredScaleMin = 0.8f;
 constexpr float kUnfilteredScaleMax = 1.25f;
 
-SDL_Color ToSdl(Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
+// By reference: GCC 12 at -O2 took a caller that only copies a colour out of an array into
+// a by-value call (Quad's corner colours) for one that never reads the array, and dropped
+// the stores that fill it when the caller sat in the same batch.
+SDL_Color ToSdl(const Color& c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
 
 SDL_FPoint TexCoord(const TextureRegion& r, Vec2 uv) {
     return {(r.x + uv.x * r.width) / static_cast<float>(r.textureWidth), (r.y + uv.y * r.height) / static_cast<float>(r.textureHeight)};
@@ -27,13 +31,56 @@ void ResetModulation(SDL_Texture* texture) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, bool software, CopyCache* copies) : renderer_(renderer), software_(software), copies_(copies) {
+void FrameFingerprint::AddBytes(const void* data, std::size_t size) {
+    // FNV-1a over eight bytes at a time, the high bits folded back in after each step.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    auto mix = [this](std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x100000001b3ull;
+        hash_ ^= hash_ >> 32;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        mix(word);
+    }
+    if (i < size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, size - i);
+        mix(word ^ (static_cast<std::uint64_t>(size - i) << 56));
+    }
+}
+
+Painter::Painter(SDL_Renderer* renderer, bool software, CopyCache* copies, FrameFingerprint* fingerprint)
+    : renderer_(renderer), software_(software), copies_(copies), fingerprint_(fingerprint) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
 }
+
+template <class... Args>
+bool Painter::Fingerprinted(int call, const Args&... args) {
+    if (fingerprint_ == nullptr) return false;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    fingerprint_->Add(call);
+    fingerprint_->Add(clip);
+    (fingerprint_->Add(args), ...);
+    return true;
+}
+
+namespace {
+// The calls, as the fingerprint tells them apart.
+enum Call : int { kQuad, kBlit, kBlitTurned, kFan, kQuads, kFillRect };
+
+void AddVertices(FrameFingerprint& f, const std::vector<PaintVertex>& vertices) {
+    f.Add(vertices.size());
+    f.AddBytes(vertices.data(), vertices.size() * sizeof(PaintVertex));
+}
+}  // namespace
 
 void Painter::Quad(const TextureRegion& region, const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors) {
     static constexpr std::array<Vec2, 4> kUv{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (Fingerprinted(kQuad, region, corners, colors)) return;
     SDL_Vertex v[4];
     for (std::size_t i = 0; i < 4; ++i)
         v[i] = {{corners[i].x, corners[i].y}, ToSdl(colors[i]), TexCoord(region, kUv[i])};
@@ -51,6 +98,7 @@ TextureRegion SubRegion(const TextureRegion& region, Vec2 uv0, Vec2 uv1) {
 }
 
 void Painter::Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, Color color) {
+    if (Fingerprinted(kBlit, region, topLeft, bottomRight, color)) return;
     if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y || region.texture == nullptr) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
@@ -97,6 +145,7 @@ void Painter::Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, 
 }
 
 void Painter::BlitTurned(const TextureRegion& region, Vec2 center, Vec2 size, float degrees, bool mirrored, Color color) {
+    if (Fingerprinted(kBlitTurned, region, center, size, degrees, mirrored, color)) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0 || region.texture == nullptr) return;
     const SDL_Rect src{static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
@@ -112,6 +161,10 @@ void Painter::BlitTurned(const TextureRegion& region, Vec2 center, Vec2 size, fl
 }
 
 void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices) {
+    if (Fingerprinted(kFan, region)) {
+        AddVertices(*fingerprint_, vertices);
+        return;
+    }
     if (vertices.size() < 3) return;
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
@@ -123,6 +176,10 @@ void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& v
 }
 
 void Painter::Quads(const TextureRegion& region, const std::vector<PaintVertex>& corners) {
+    if (Fingerprinted(kQuads, region)) {
+        AddVertices(*fingerprint_, corners);
+        return;
+    }
     const std::size_t quads = corners.size() / 4;
     if (quads == 0) return;
     if (copies_ != nullptr && region.texture != nullptr) {
@@ -204,6 +261,7 @@ void Painter::SetClip(const PixelBox& box) {
 }
 
 void Painter::FillRect(Vec2 topLeft, Vec2 bottomRight, Color color) {
+    if (Fingerprinted(kFillRect, topLeft, bottomRight, color)) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -2,6 +2,9 @@
 // The few drawing calls the renderer is made of, on an SDL renderer: textured quads with
 // per-corner colours, fans of triangles, plain rectangles. Positions are output pixels.
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Math.h"
@@ -31,12 +34,32 @@ struct PaintVertex {
     Color color = kWhite;
 };
 
+// What a frame would draw, summed up: two frames that make the same calls on the same
+// textures, with the same clipping, hash the same, so an unchanged frame can be skipped.
+class FrameFingerprint {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        AddBytes(&value, sizeof value);
+    }
+    // Field by field: the padding after `opaque` holds anything.
+    void Add(const TextureRegion& r) {
+        Add(r.texture), Add(r.x), Add(r.y), Add(r.width), Add(r.height), Add(r.textureWidth), Add(r.textureHeight), Add(r.opaque);
+    }
+    void AddBytes(const void* data, std::size_t size);
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;  // FNV-1a's offset basis
+};
+
 class Painter {
 public:
     // `software`: the renderer draws on the CPU, where filtered scaling is costly.
     // `copies`: where scaled and turned sprites are kept between frames (nullptr: drawn
-    // afresh each time).
-    Painter(SDL_Renderer* renderer, bool software, CopyCache* copies = nullptr);
+    // afresh each time). `fingerprint`: nothing is drawn, every call is added to it.
+    Painter(SDL_Renderer* renderer, bool software, CopyCache* copies = nullptr, FrameFingerprint* fingerprint = nullptr);
 
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -70,10 +93,15 @@ private:
     void Geometry(const TextureRegion& region, const std::vector<PaintVertex>& corners, std::size_t first, std::size_t last);
     void QuadsFromCopies(const TextureRegion& region, const std::vector<PaintVertex>& corners);
     bool ClipIsOutput(const SDL_Rect& clip) const;
+    // Adds a call to the fingerprint (with the clipping it is drawn under); true when
+    // there is one, and so nothing to draw.
+    template <class... Args>
+    bool Fingerprinted(int call, const Args&... args);
 
     SDL_Renderer* renderer_;
     bool software_;
     CopyCache* copies_;
+    FrameFingerprint* fingerprint_;
     int outputWidth_ = 0, outputHeight_ = 0;
 };
 

@@ -3,13 +3,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/Camera.h"
+#include "platform/AtomicFile.h"
 #include "platform/GameObject.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "render/Atlas.h"
@@ -48,19 +55,33 @@ bool DrawsOnTheCpu(const std::string& glDriver) {
         if (glDriver.find(cpu) != std::string::npos) return true;
     return false;
 }
+// Whether the machine has a graphics device OpenGL could run on. Without one, OpenGL
+// could only be Mesa on the CPU: not even loaded (it costs tens of MiB and a start-up).
+bool MayHaveGpu() {
+#if defined(__linux__)
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/nvidiactl", ignored)) return true;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", ignored))
+        if (node.path().filename().string().starts_with("renderD") || node.path().filename().string().starts_with("card")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const RendererOptions& options) {
     std::unique_ptr<Renderer> r(new Renderer());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
     r->ownsVideo_ = true;
-    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool software = options.software || !MayHaveGpu();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Made hidden and shown once the renderer exists: SDL's OpenGL renderer would
     // otherwise re-create a window that was not made for OpenGL (it maps twice).
-    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL));
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL));
     r->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (r->window_ == nullptr) Fail("cannot open the window");
-    if (!options.software) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!software) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
     if (r->renderer_ != nullptr && DrawsOnTheCpu(GlDriverOf(r->renderer_))) {
         SDL_DestroyRenderer(r->renderer_);
         r->renderer_ = nullptr;
@@ -129,14 +150,51 @@ Renderer::~Renderer() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+float Renderer::AtlasScaleFor(const Letterbox& letterbox) {
+    // Exactly the frame's: a sprite shown at its own size is then copied pixel for pixel,
+    // with no scaling (and no scaled copy kept).
+    return std::clamp(letterbox.canvasScale(), kMinAtlasScale, kMaxAtlasScale);
+}
+
 void Renderer::SetSprites(const SpriteLibrary& library) {
+    library_ = library;
+    haveSprites_ = true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
+}
+
+void Renderer::SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (rasterised.scale != AtlasScaleFor(Letterbox(w, h))) {
+        SetSprites(library);
+        return;
+    }
+    library_ = library;
+    haveSprites_ = true;
+    BuildAtlas(rasterised);
+}
+
+void Renderer::BuildAtlas(float scale) { BuildAtlas(Atlas::Rasterize(library_, scale)); }
+
+void Renderer::BuildAtlas(const AtlasImages& rasterised) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
-    atlas_->Build(renderer_, library);
+    atlas_->Build(renderer_, library_, rasterised);
+    onScreen_ = false;
+#if defined(__GLIBC__)
+    // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
+    malloc_trim(0);
+#endif
 }
 
 std::size_t Renderer::cachedTexts() const { return text_->size(); }
 
 std::size_t Renderer::cachedCopies() const { return copies_ ? copies_->textures() : 0; }
+
+std::size_t Renderer::atlasBytes() const { return atlas_->bytes(); }
+std::size_t Renderer::textBytes() const { return text_->bytes(); }
+std::size_t Renderer::copyBytes() const { return copies_ ? copies_->bytes() : 0; }
 
 void Renderer::WarnMissingSprite(const std::string& name) {
     if (std::find(warned_.begin(), warned_.end(), name) != warned_.end()) return;
@@ -154,30 +212,47 @@ void Renderer::Draw(World& world) {
         frameWidth_ = w;
         frameHeight_ = h;
     }
-    if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     letterbox_ = Letterbox(w, h);
+    // A window that grows (or shrinks) gets its sprites rasterised at its new size, once
+    // the size has held for a few frames: a window dragged wider draws with the old atlas
+    // meanwhile instead of rasterising at every step.
+    const float scale = AtlasScaleFor(letterbox_);
+    if (haveSprites_ && scale != atlas_->scale()) {
+        if (scale != pendingScale_) pendingScale_ = scale, pendingFrames_ = 0;
+        if (++pendingFrames_ >= kResizeSettleFrames) BuildAtlas(scale);
+    }
 
     const Camera* camera = world.mainCamera;
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
+                         static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
+    if (skipUnchanged_) {
+        // What the frame would draw is worked out first (without drawing): the same as
+        // the frame on screen, and that one stays.
+        FrameFingerprint fingerprint;
+        fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
+        SDL_RenderSetClipRect(renderer_, &frame);
+        Painter probe(renderer_, software_, nullptr, &fingerprint);
+        DrawLayers(probe, world);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (onScreen_ && fingerprint.value() == onScreenFingerprint_) {
+            ++framesSkipped_;
+            return;
+        }
+        onScreen_ = true;
+        onScreenFingerprint_ = fingerprint.value();
+    }
+    if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
-    const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
-                         static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
     SDL_RenderSetClipRect(renderer_, &frame);
     SDL_SetRenderDrawColor(renderer_, ColorByte(sky.r), ColorByte(sky.g), ColorByte(sky.b), 255);
     SDL_RenderFillRect(renderer_, &frame);
 
     if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
     Painter painter(renderer_, software_, copies_.get());
-    auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
-    if (camera != nullptr && camera->isActiveAndEnabled()) {
-        const Vec3 c = camera->gameObject().transform.position();
-        WorldPainter(painter, *atlas_, letterbox_, missing).Draw(world, {c.x, c.y}, std::max(camera->orthographicSize, 1e-3f));
-    }
-    CanvasPainter canvases(painter, *atlas_, *text_, letterbox_, missing);
-    canvases.DrawCanvases(world);
-    if (ads_ != nullptr) AdOverlay::Draw(canvases, AdOverlay::LayoutOf(*ads_));
+    DrawLayers(painter, world);
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_->EndFrame();
     if (copies_) copies_->EndFrame();
@@ -189,7 +264,57 @@ void Renderer::Draw(World& world) {
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
 }
 
-bool Renderer::SavePng(const std::filesystem::path& file) {
+void Renderer::DrawLayers(Painter& painter, World& world) {
+    auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
+    const Camera* camera = world.mainCamera;
+    if (camera != nullptr && camera->isActiveAndEnabled()) {
+        const Vec3 c = camera->gameObject().transform.position();
+        WorldPainter(painter, *atlas_, letterbox_, missing).Draw(world, {c.x, c.y}, std::max(camera->orthographicSize, 1e-3f));
+    }
+    CanvasPainter canvases(painter, *atlas_, *text_, letterbox_, missing);
+    canvases.DrawCanvases(world);
+    if (ads_ != nullptr) AdOverlay::Draw(canvases, AdOverlay::LayoutOf(*ads_));
+}
+
+namespace {
+
+// An SDL stream that appends what is written to a string: the PNG is encoded in memory
+// and then written the way the saves are, so a failed or short write is never "saved".
+size_t SDLCALL AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+}
+Sint64 SDLCALL StringSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+}
+// Only "where am I" is answered: the encoder never goes back.
+Sint64 SDLCALL StringTell(SDL_RWops* stream, Sint64 offset, int whence) {
+    if (offset != 0 || whence != RW_SEEK_CUR) return SDL_SetError("the PNG buffer only grows");
+    return StringSize(stream);
+}
+int SDLCALL CloseStringStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+std::optional<std::string> EncodePng(SDL_Surface* shot) {
+    std::string bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return std::nullopt;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = StringSize;
+    stream->seek = StringTell;
+    stream->read = nullptr;
+    stream->write = AppendToString;
+    stream->close = CloseStringStream;
+    stream->hidden.unknown.data1 = &bytes;
+    const bool ok = IMG_SavePNG_RW(shot, stream, 1) == 0;
+    return ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
+
+}  // namespace
+
+bool Renderer::SavePng(const std::filesystem::path& file, std::string* error) {
     int w = 0, h = 0;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (frame_ != nullptr) {
@@ -202,8 +327,16 @@ bool Renderer::SavePng(const std::filesystem::path& file) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, previous);
-    ok = ok && IMG_SavePNG(shot, file.string().c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "planet-toss: cannot write %s: %s\n", file.string().c_str(), SDL_GetError());
+    std::string why;
+    const std::optional<std::string> png = ok ? EncodePng(shot) : std::nullopt;
+    if (!png) {
+        why = std::string("cannot make the picture for ") + file.string() + ": " + SDL_GetError();
+    } else if (!WriteFileAtomically(file, *png, nullptr, &why)) {
+        ok = false;
+    }
+    ok = ok && png.has_value();
+    if (!ok) std::fprintf(stderr, "planet-toss: %s\n", why.c_str());
+    if (error != nullptr) *error = why;
     if (shot != nullptr) SDL_FreeSurface(shot);
     return ok;
 }

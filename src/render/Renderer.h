@@ -3,12 +3,14 @@
 // portrait frame (black bars around it in any other window shape), the world's sprites
 // by sorting order, the particles, the root canvases by sort order, and the house ads
 // over everything. Game code never sees SDL: only this class and the app do.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/SpriteLibrary.h"
 #include "platform/World.h"
 #include "render/AdOverlay.h"
 #include "render/Letterbox.h"
@@ -21,9 +23,10 @@ struct SDL_Texture;
 namespace pt {
 
 class Atlas;
+struct AtlasImages;
+class Painter;
 class TextCache;
 class CopyCache;
-class SpriteLibrary;
 class SimulatedAdNetwork;
 
 struct RendererOptions {
@@ -47,11 +50,32 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() override;
 
-    // Draws every recipe into the sprite atlas (replacing the previous one).
+    // Draws every recipe into the sprite atlas (replacing the previous one), at the size
+    // the window shows it; again (from a copy of the recipes) whenever that size changes.
     void SetSprites(const SpriteLibrary& library);
+    // The same from sprites rasterised beforehand (Atlas::Rasterize), used when they are
+    // at the scale the window asks for.
+    void SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised);
+    // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
+    static float AtlasScaleFor(const Letterbox& letterbox);
+    // Its smallest, and its largest (a screen of twice the canvas's pixels).
+    static constexpr float kMinAtlasScale = 1.0f / 16.0f;
+    static constexpr float kMaxAtlasScale = 2.0f;
+    // Frames a new window size holds before the sprites are rasterised for it.
+    static constexpr int kResizeSettleFrames = 5;
     void Draw(World& world) override;
-    // Writes the last drawn frame; false (with the reason on stderr) when it cannot.
-    bool SavePng(const std::filesystem::path& file);
+    // A frame that would draw exactly what is on screen is not drawn or presented (for
+    // the window; screenshots and benchmarks draw every frame).
+    void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // The picture on screen was lost (the window was uncovered, resized or brought back):
+    // the next frame is drawn whatever it holds.
+    void Invalidate() { onScreen_ = false; }
+    // Frames not drawn because they were unchanged, since the renderer was made.
+    std::uint64_t framesSkipped() const { return framesSkipped_; }
+    // Writes the last drawn frame as a PNG, atomically (a temporary file renamed over
+    // `file`); false, with the reason on stderr and in `error`, when it cannot (a target
+    // that is not a regular file, a full disk, a missing folder).
+    bool SavePng(const std::filesystem::path& file, std::string* error = nullptr);
 
     // Window pixels (mouse positions) to canvas units and back, through the letterbox.
     Vec2 WindowToCanvas(int px, int py) const;
@@ -71,12 +95,20 @@ public:
     std::size_t cachedTexts() const;
     // Scaled and turned copies of sprites kept at the moment (on the CPU only).
     std::size_t cachedCopies() const;
+    // The bytes of pixels kept by the atlas's pages, the baked texts and the copies.
+    std::size_t atlasBytes() const;
+    std::size_t textBytes() const;
+    std::size_t copyBytes() const;
 
 private:
     Renderer() = default;
     void Init(bool needsFrameTexture);
     Letterbox WindowLetterbox() const;
     void WarnMissingSprite(const std::string& name);
+    void BuildAtlas(float scale);
+    void BuildAtlas(const AtlasImages& rasterised);
+    // The sprites, particles, canvases and house ads, in that order.
+    void DrawLayers(Painter& painter, World& world);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -88,11 +120,19 @@ private:
     std::string backendName_;
     bool ownsVideo_ = false;
     Letterbox letterbox_;
+    SpriteLibrary library_;
+    bool haveSprites_ = false;
+    float pendingScale_ = 0.0f;  // the scale a resized window asks for, and for how many frames
+    int pendingFrames_ = 0;
     std::unique_ptr<Atlas> atlas_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly
     const SimulatedAdNetwork* ads_ = nullptr;
     std::vector<std::string> warned_;
+    bool skipUnchanged_ = false;
+    bool onScreen_ = false;  // a drawn frame is on screen, with this fingerprint
+    std::uint64_t onScreenFingerprint_ = 0;
+    std::uint64_t framesSkipped_ = 0;
 };
 
 }  // namespace pt

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -194,13 +195,17 @@ struct Placement {
     float DistanceScale() const { return std::min(std::abs(scale.x), std::abs(scale.y)); }
 };
 
-// Paints a shape into the rows rowBegin..rowEnd (from the top) of a canvas.
-void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape& s, int rowBegin, int rowEnd) {
+// Paints a shape into the rows rowBegin..rowEnd (from the top) of a canvas whose pixels
+// are `pixelSize` of the recipe's pixels each (x, y): edges stay one canvas pixel soft.
+void PaintShape(std::vector<Premul>& canvas, int width, int height, Vec2 pixelSize, const Shape& s, int rowBegin, int rowEnd) {
     if (s.scale.x == 0.0f || s.scale.y == 0.0f) return;
     const Placement place(s);
     const ArcEdges edges(s);
     const float toPixels = place.DistanceScale();
     const float halfStroke = s.strokeWidth * 0.5f;
+    // Recipe pixels to canvas pixels, for distances along the edge ramp.
+    const float toCanvas = 1.0f / std::max(pixelSize.x, pixelSize.y);
+    const float blur = s.blur * toCanvas;
 
     // Pixel rows and columns the shape can touch.
     const PixelBox local = LocalBounds(s);
@@ -208,7 +213,7 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
     PixelBox sprite;
     for (Vec2 corner : {Vec2(local.lo.x, local.lo.y), Vec2(local.hi.x, local.lo.y), Vec2(local.lo.x, local.hi.y),
                         Vec2(local.hi.x, local.hi.y)}) {
-        sprite.Add(place.ToSprite(corner + glm::sign(corner - (local.lo + local.hi) * 0.5f) * margin));
+        sprite.Add(place.ToSprite(corner + glm::sign(corner - (local.lo + local.hi) * 0.5f) * margin) / pixelSize);
     }
     const int x0 = std::max(0, static_cast<int>(std::floor(sprite.lo.x)));
     const int x1 = std::min(width, static_cast<int>(std::ceil(sprite.hi.x)));
@@ -222,10 +227,10 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
         for (int x = x0; x < x1; ++x) {
             Premul& dst = line[x];
             if (needsCoverage && dst.a <= 0.0f) continue;
-            const Vec2 p = place.ToLocal(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(yUp) + 0.5f));
+            const Vec2 p = place.ToLocal(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(yUp) + 0.5f) * pixelSize);
             const float d = Distance(s, edges, p) * toPixels;
-            const float fillCover = s.filled ? Coverage(d, s.blur) : 0.0f;
-            const float strokeCover = s.strokeWidth > 0.0f ? Coverage(std::abs(d) - halfStroke, s.blur) : 0.0f;
+            const float fillCover = s.filled ? Coverage(d * toCanvas, blur) : 0.0f;
+            const float strokeCover = s.strokeWidth > 0.0f ? Coverage((std::abs(d) - halfStroke) * toCanvas, blur) : 0.0f;
             if (fillCover <= 0.0f && strokeCover <= 0.0f) continue;
 
             Premul src = fillCover > 0.0f ? Premultiply(SamplePaint(s.fill, p), fillCover * s.opacity) : Premul{};
@@ -254,16 +259,21 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, const Shape&
 
 struct PixelCanvas {
     int width, height;
+    Vec2 pixelSize;  // recipe pixels per canvas pixel
     std::vector<Premul> pixels;
 };
 
-PixelCanvas MakeCanvas(const SpriteRecipe& recipe) {
-    const int w = std::max(recipe.width, 1), h = std::max(recipe.height, 1);
-    return {w, h, std::vector<Premul>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h))};
+// The canvas's size only: its pixels are made when it is painted.
+PixelCanvas MakeCanvas(const SpriteRecipe& recipe, float scale) {
+    const int w = ScaledPixels(recipe.width, scale), h = ScaledPixels(recipe.height, scale);
+    return {w, h, Vec2(static_cast<float>(std::max(recipe.width, 1)) / static_cast<float>(w),
+                       static_cast<float>(std::max(recipe.height, 1)) / static_cast<float>(h)), {}};
 }
 
+void Allocate(PixelCanvas& canvas) { canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height), Premul{}); }
+
 void PaintRows(PixelCanvas& canvas, const SpriteRecipe& recipe, int rowBegin, int rowEnd) {
-    for (const Shape& s : recipe.shapes) PaintShape(canvas.pixels, canvas.width, canvas.height, s, rowBegin, rowEnd);
+    for (const Shape& s : recipe.shapes) PaintShape(canvas.pixels, canvas.width, canvas.height, canvas.pixelSize, s, rowBegin, rowEnd);
 }
 
 RgbaImage Finish(const PixelCanvas& canvas) {
@@ -321,13 +331,21 @@ void ForEachIndex(std::size_t count, unsigned threads, const std::function<void(
 
 }  // namespace
 
-RgbaImage RasterizeSprite(const SpriteRecipe& recipe) {
-    PixelCanvas canvas = MakeCanvas(recipe);
+int ScaledPixels(int pixels, float scale) {
+    // Cut to whole pixels the way a blit cuts its output rectangle, so a sprite shown at
+    // its own size keeps the very pixels it was rasterised with (the small slack absorbs
+    // float error in a scale like 800 / 1920).
+    return std::max(1, static_cast<int>(static_cast<float>(std::max(pixels, 1)) * scale + 1e-3f));
+}
+
+RgbaImage RasterizeSprite(const SpriteRecipe& recipe, float scale) {
+    PixelCanvas canvas = MakeCanvas(recipe, scale);
+    Allocate(canvas);
     PaintRows(canvas, recipe, 0, canvas.height);
     return Finish(canvas);
 }
 
-std::vector<RgbaImage> RasterizeSprites(const std::vector<SpriteRecipe>& recipes, unsigned threads) {
+std::vector<RgbaImage> RasterizeSprites(const std::vector<SpriteRecipe>& recipes, unsigned threads, float scale) {
     // Bands of rows are the pieces of work, so one big sprite spreads over every thread.
     constexpr int kBandRows = 32;
     std::vector<PixelCanvas> canvases;
@@ -338,19 +356,32 @@ std::vector<RgbaImage> RasterizeSprites(const std::vector<SpriteRecipe>& recipes
     };
     std::vector<Band> bands;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        canvases.push_back(MakeCanvas(recipes[i]));
+        canvases.push_back(MakeCanvas(recipes[i], scale));
         for (int row = 0; row < canvases.back().height; row += kBandRows)
             bands.push_back({i, row, std::min(row + kBandRows, canvases.back().height)});
     }
+    // A sprite's float canvas (four times its finished size) lives only while its bands
+    // are painted: it is made by the first band to start and finished by the last to end,
+    // so only the sprites in hand take that memory, not all of them at once.
+    std::vector<std::once_flag> made(recipes.size());
+    std::vector<std::atomic<int>> bandsLeft(recipes.size());
+    for (const Band& b : bands) ++bandsLeft[b.sprite];
+    std::vector<RgbaImage> images(recipes.size());
     // The biggest sprites' bands first, so the last few pieces of work are small ones.
     std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
         return canvases[a.sprite].width * static_cast<int>(recipes[a.sprite].shapes.size()) >
                canvases[b.sprite].width * static_cast<int>(recipes[b.sprite].shapes.size());
     });
-    ForEachIndex(bands.size(), threads,
-                 [&](std::size_t i) { PaintRows(canvases[bands[i].sprite], recipes[bands[i].sprite], bands[i].rowBegin, bands[i].rowEnd); });
-    std::vector<RgbaImage> images(recipes.size());
-    ForEachIndex(recipes.size(), threads, [&](std::size_t i) { images[i] = Finish(canvases[i]); });
+    ForEachIndex(bands.size(), threads, [&](std::size_t i) {
+        const std::size_t sprite = bands[i].sprite;
+        PixelCanvas& canvas = canvases[sprite];
+        std::call_once(made[sprite], [&canvas] { Allocate(canvas); });
+        PaintRows(canvas, recipes[sprite], bands[i].rowBegin, bands[i].rowEnd);
+        if (--bandsLeft[sprite] == 0) {
+            images[sprite] = Finish(canvas);
+            std::vector<Premul>().swap(canvas.pixels);
+        }
+    });
     return images;
 }
 

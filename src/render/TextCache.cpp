@@ -159,4 +159,13 @@ void TextCache::EndFrame() {
     ++frame_;
 }
 
+std::size_t TextCache::bytes() const {
+    std::size_t n = 0;
+    for (const auto& [key, e] : entries_) {
+        for (const TextureRegion& r : {e.baked.fill, e.baked.outline})
+            if (r.texture != nullptr) n += static_cast<std::size_t>(r.textureWidth) * static_cast<std::size_t>(r.textureHeight) * 4;
+    }
+    return n;
+}
+
 }  // namespace pt

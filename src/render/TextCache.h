@@ -48,6 +48,8 @@ public:
     // Ends a frame: drops texts not used for a while.
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
+    // The bytes of the kept textures' pixels.
+    std::size_t bytes() const;
 
     // Frames a text may go unused before its textures are freed.
     static constexpr std::int64_t kKeepFrames = 90;

@@ -8,6 +8,7 @@
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipBuilder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/MastahAsset.h"

@@ -7,6 +7,7 @@
 #include "battle/player/PlayahController.h"
 #include "battle/player/WeaponManager.h"
 #include "flow/LevelManager.h"
+#include "flow/SaveNotice.h"
 #include "flow/SplashScreen.h"
 #include "platform/Assert.h"
 #include "platform/GameObject.h"
@@ -32,6 +33,7 @@
 #include "scene/SharedSounds.h"
 #include "scene/SplashScene.h"
 #include "scene/EnemyScene.h"
+#include "scene/SaveNoticeScene.h"
 #include "scene/TopBar.h"
 #include "scene/WeaponPool.h"
 #include "scene/ZeploScene.h"
@@ -48,7 +50,7 @@ namespace pt {
 std::vector<Component*> SceneRefs::Singletons() const {
     std::vector<Component*> out;
     for (Component* c : std::initializer_list<Component*>{mastah, levelManager, player, splash, bottomMenu, weaponShop, enemy,
-                                                          bonusSkills, weaponSkills, planetDef, topMenu, resetPanel})
+                                                          bonusSkills, weaponSkills, planetDef, topMenu, resetPanel, saveNotice})
         if (c != nullptr) out.push_back(c);
     return out;
 }
@@ -169,6 +171,7 @@ std::unique_ptr<SceneRefs> BuildScene(World& world, const SceneContext& context)
     BuildZeploScene(world, *refs);
     BuildTopBar(world, lm);
     BuildSplashScene(world, context, *refs);
+    refs->saveNotice = &BuildSaveNotice(world, context.prefs);
     LinkAreas(*refs);
 
     // The scene sets every reference a component lists: one left unset is a mistake here.

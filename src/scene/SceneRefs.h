@@ -22,6 +22,7 @@ class WeaponSkilSRManager;
 class PlanetDefSRManager;
 class TopMenuManager;
 class ResetPanelManager;
+class SaveNotice;
 
 struct SceneRefs {
     MastahAsset* mastah = nullptr;
@@ -38,6 +39,7 @@ struct SceneRefs {
     PlanetDefSRManager* planetDef = nullptr;
     TopMenuManager* topMenu = nullptr;
     ResetPanelManager* resetPanel = nullptr;
+    SaveNotice* saveNotice = nullptr;
     Camera* camera = nullptr;
     GameObject* touchArea = nullptr;
 

@@ -16,12 +16,13 @@ constexpr float kBarY = -230.0f;
 constexpr Color kCoinGold = Rgb(0xFFD54A);
 constexpr Color kGemCyan = Rgb(0x7CF3FF);
 
-// A dark pill with an icon on its left and a right-aligned total.
+// A dark pill with an icon on its left and a right-aligned total. The total's box starts
+// where the icon ends, and its size lets the widest abbreviated amount ("999.999K") fit.
 Text& MakeCounter(World& world, GameObject& bar, const char* name, float x, const char* icon, Color top) {
     Image& pill = ui::MakeImage(world, bar, name, RectTransform::Anchored(ui::kTop, {x, kBarY}, {330, 100}), "ui_pill");
-    ui::MakeImage(world, pill.gameObject(), "Icon", RectTransform::Anchored({0, 0.5f}, {40, 0}, {110, 110}), icon);
-    Text& total = ui::MakeText(world, pill.gameObject(), "Total", RectTransform::Anchored({1, 0.5f}, {-24, 0}, {230, 90}, {1, 0.5f}),
-                               "0", 54.0f);
+    ui::MakeImage(world, pill.gameObject(), "Icon", RectTransform::Anchored({0, 0.5f}, {30, 0}, {100, 100}), icon);
+    Text& total = ui::MakeText(world, pill.gameObject(), "Total", RectTransform::Anchored({1, 0.5f}, {-18, 0}, {230, 90}, {1, 0.5f}),
+                               "0", 42.0f);
     total.align = Text::Align::Right;
     total.gradient = true;
     total.gradientTop = kWhite;

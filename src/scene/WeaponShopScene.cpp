@@ -41,12 +41,15 @@ struct WeaponShopLayout {
     // Inside a cell (its centre is 0, 0).
     Vec2 cardPosition{-287, 0};
     Vec2 cardSize{200, 160};
+    // A line between two cells, in the gap above each.
+    Vec2 dividerPosition{0, 7.5f};
+    Vec2 dividerSize{880, 3};
     Vec2 picturePosition{-287, 0};
     Vec2 pictureSize{140, 140};
     Vec2 borderSize{232, 180};
-    Vec2 namePosition{130, 58};
-    Vec2 nameSize{620, 50};
-    float nameFontSize = 38.0f;
+    Vec2 namePosition{150, 62};
+    Vec2 nameSize{620, 44};
+    float nameFontSize = 34.0f;
     Vec2 lockPosition{130, -25};
     Vec2 lockSize{620, 100};
     Vec2 lockIconPosition{-250, 0};
@@ -58,23 +61,23 @@ struct WeaponShopLayout {
     Vec2 unlockSize{440, 110};
     float unlockCaptionFontSize = 36.0f;
     float unlockPriceFontSize = 36.0f;
-    float powerColumn = -80.0f;
-    float ammoColumn = 150.0f;
-    Vec2 upgradeCaptionOffset{0, 30};
-    Vec2 upgradeCaptionSize{220, 30};
-    float upgradeCaptionFontSize = 26.0f;
-    Vec2 upgradeValueOffset{0, -2};
-    Vec2 upgradeValueSize{220, 40};
-    float upgradeValueFontSize = 36.0f;
-    Vec2 upgradeButtonOffset{0, -52};
-    Vec2 upgradeButtonSize{214, 70};
+    float powerColumn = -58.0f;
+    float ammoColumn = 166.0f;
+    Vec2 upgradeCaptionOffset{-62, 16};
+    Vec2 upgradeCaptionSize{120, 30};
+    float upgradeCaptionFontSize = 24.0f;
+    Vec2 upgradeValueOffset{62, 16};
+    Vec2 upgradeValueSize{110, 36};
+    float upgradeValueFontSize = 32.0f;
+    Vec2 upgradeButtonOffset{0, -42};
+    Vec2 upgradeButtonSize{214, 68};
     Vec2 buttonCoinPosition{-72, 0};
     Vec2 buttonCoinSize{42, 42};
     Vec2 buttonPricePosition{18, 0};
     Vec2 buttonPriceSize{160, 50};
-    float buttonPriceFontSize = 32.0f;
-    Vec2 equipPosition{370, -20};
-    Vec2 equipSize{150, 120};
+    float buttonPriceFontSize = 30.0f;
+    Vec2 equipPosition{386, -20};
+    Vec2 equipSize{140, 120};
     float equipFontSize = 34.0f;
     Vec2 noticeSize{820, 520};
     float noticeTitleFontSize = 58.0f;
@@ -88,10 +91,12 @@ constexpr WeaponShopLayout kLayout{};
 struct UnlockEffectLook {
     float seconds = 1.0f;
     float soundAt = 0.15f;
-    Vec2 starSize{220, 220};
-    float starPeakScale = 2.4f;
-    Color flash = Rgb(0xFFF3A0);
-    float flashPeakAlpha = 0.55f;
+    Vec2 starSize{120, 120};
+    float starPeakScale = 1.4f;
+    Vec2 ringSize{160, 160};
+    float ringPeakScale = 3.0f;
+    Color flash = Rgb(0xFFB020);
+    float flashPeakAlpha = 0.3f;
 };
 constexpr UnlockEffectLook kUnlockLook{};
 
@@ -103,6 +108,11 @@ struct EquipEffectLook {
 };
 constexpr EquipEffectLook kEquipLook{};
 
+// The not-enough-coins panel sits over the top and bottom menus (45), under the rate prompt.
+constexpr int kNoticeOrder = 62;
+
+constexpr float kFaceOutline = 3.0f;
+constexpr Color kDivider = Rgb(0x4B58B8, 0.8f);
 constexpr Color kLockText = Rgb(0x8F9AD6);
 constexpr Color kNameText = Rgb(0xFFF3A0);
 constexpr Color kNoticeTitle = Rgb(0xFFD54A);
@@ -125,10 +135,17 @@ RectTransform CellRect(int n) {
     return RectTransform::Anchored({0.5f, 1.0f}, {0.0f, y}, kLayout.cellSize);
 }
 
+// A label on the panel's dark ground, and one on a button face, which keeps an outline
+// to stand out on the bright face. The list draws every frame, so nothing is drawn that
+// the eye does not need.
 Text& Label(World& world, GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string text, float fontSize,
             Color color = kWhite) {
-    Text& t = ui::MakeText(world, parent, std::move(name), RectTransform::At(at, size), std::move(text), fontSize, color);
-    t.outline = 3.0f;
+    return ui::MakeText(world, parent, std::move(name), RectTransform::At(at, size), std::move(text), fontSize, color);
+}
+Text& FaceLabel(World& world, GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string text, float fontSize,
+                Color color = kWhite) {
+    Text& t = Label(world, parent, std::move(name), at, size, std::move(text), fontSize, color);
+    t.outline = kFaceOutline;
     return t;
 }
 
@@ -153,17 +170,21 @@ void BuildOwned(World& world, GameObject& owned, WSR& shop, int n) {
     const auto i = static_cast<std::size_t>(n - 1);
     for (const UpgradeColumn& c : kColumns) {
         const Vec2 x{c.x, 0.0f};
+        // "POWER 12" above its button: the caption ends where the value begins.
         Label(world, owned, std::string(c.caption) + "Caption", x + kLayout.upgradeCaptionOffset, kLayout.upgradeCaptionSize,
-              c.caption, kLayout.upgradeCaptionFontSize, ui::kSoftText);
-        (shop.*c.valueText)[i] = &Label(world, owned, std::string(c.caption) + "Value", x + kLayout.upgradeValueOffset,
-                                        kLayout.upgradeValueSize, "0", kLayout.upgradeValueFontSize);
+              c.caption, kLayout.upgradeCaptionFontSize, ui::kSoftText)
+            .align = Text::Align::Right;
+        Text& value = Label(world, owned, std::string(c.caption) + "Value", x + kLayout.upgradeValueOffset,
+                            kLayout.upgradeValueSize, "0", kLayout.upgradeValueFontSize);
+        value.align = Text::Align::Left;
+        (shop.*c.valueText)[i] = &value;
         Button& b = ui::MakeButton(world, owned, std::string(c.caption) + "Upgrade",
                                    RectTransform::At(x + kLayout.upgradeButtonOffset, kLayout.upgradeButtonSize), "ui_button_blue",
                                    "", 0.0f, &shop, c.operation, n);
         (shop.*c.button)[i] = &b;
         (shop.*c.buttonImg)[i] = b.gameObject().Get<Image>();
         ui::MakeImage(world, b.gameObject(), "Coin", RectTransform::At(kLayout.buttonCoinPosition, kLayout.buttonCoinSize), "ui_coin");
-        (shop.*c.priceText)[i] = &Label(world, b.gameObject(), "Price", kLayout.buttonPricePosition, kLayout.buttonPriceSize, "0",
+        (shop.*c.priceText)[i] = &FaceLabel(world, b.gameObject(), "Price", kLayout.buttonPricePosition, kLayout.buttonPriceSize, "0",
                                         kLayout.buttonPriceFontSize);
     }
     ui::MakeButton(world, owned, "EquipButton", RectTransform::At(kLayout.equipPosition, kLayout.equipSize), "ui_button_green",
@@ -184,15 +205,15 @@ void BuildLocks(World& world, GameObject& cell, WSR& shop, int n, const LevelMan
                                     free ? "ui_button_green" : "ui_button_orange", "", 0.0f, &shop,
                                     free ? "FreeUnlockWeapon" : "NormalUnlockWeapon", n);
     GameObject& face = unlock.gameObject();
-    Label(world, face, "Caption", {0, 24}, {420, 44}, "UNLOCK", kLayout.unlockCaptionFontSize);
+    FaceLabel(world, face, "Caption", {0, 24}, {420, 44}, "UNLOCK", kLayout.unlockCaptionFontSize);
     if (free) {
-        Label(world, face, "Price", {0, -24}, {420, 44}, "FREE", kLayout.unlockPriceFontSize, kNameText);
+        FaceLabel(world, face, "Price", {0, -24}, {420, 44}, "FREE", kLayout.unlockPriceFontSize, kNameText);
     } else {
         const Int128 price = n >= LevelManagerMastahSO::kFirstWeaponInPriceTable
                                      ? so.UnlockPriceOfWeapon(n)
                                      : Int128(kWeaponUnlockPrices11To21[static_cast<std::size_t>(n - WSR::kFirstBoughtWeapon)]);
         ui::MakeImage(world, face, "Coin", RectTransform::At({-110, -24}, {40, 40}), "ui_coin");
-        Label(world, face, "Price", {30, -24}, {240, 44}, WSR::UpgradeLabel(price), kLayout.unlockPriceFontSize);
+        FaceLabel(world, face, "Price", {30, -24}, {240, 44}, WSR::UpgradeLabel(price), kLayout.unlockPriceFontSize);
     }
     face.SetActive(false);  // the padlock rule shows it
     shop.GreyButtUnlockGO[k] = &face;
@@ -202,11 +223,14 @@ void BuildLocks(World& world, GameObject& cell, WSR& shop, int n, const LevelMan
 // (weapons 2 to 65); what an owned weapon offers: its two upgrades and its equip button.
 void BuildCell(World& world, GameObject& content, WSR& shop, int n, const LevelManagerMastahSO& so) {
     const auto i = static_cast<std::size_t>(n - 1);
-    Image& slab = ui::MakeImage(world, content, "Weapon" + std::to_string(n), CellRect(n), "ui_shop_cell");
-    slab.raycastTarget = true;  // a drag that starts between the buttons scrolls the list
-    GameObject& cell = slab.gameObject();
+    // Unseen, the cell takes the presses between its buttons, so a drag there scrolls the list.
+    Image& area = ui::MakeImage(world, content, "Weapon" + std::to_string(n), CellRect(n), "", Rgb(0x000000, 0.0f));
+    area.raycastTarget = true;
+    GameObject& cell = area.gameObject();
     shop.WeaponMastahRectXform[i] = &cell;
-    ui::MakeImage(world, cell, "Card", RectTransform::At(kLayout.cardPosition, kLayout.cardSize), "ui_card");
+    if (n > 1) ui::MakeImage(world, cell, "Divider", RectTransform::Anchored({0.5f, 1.0f}, kLayout.dividerPosition, kLayout.dividerSize), "",
+                             kDivider);
+    ui::MakeImage(world, cell, "Card", RectTransform::At(kLayout.cardPosition, kLayout.cardSize), "ui_weapon_card");
     ui::MakeImage(world, cell, "Picture", RectTransform::At(kLayout.picturePosition, kLayout.pictureSize), WeaponSpriteName(n))
         .preserveAspect = true;
     Text& name = Label(world, cell, "Name", kLayout.namePosition, kLayout.nameSize,
@@ -230,6 +254,8 @@ AnimationClip UnlockingClip() {
         .Scale("Star", {{0.0f, {0.2f, 0.2f, 1}}, {t * 0.6f, {peak, peak, 1}}, {t, {peak, peak, 1}}}, Ease::Smooth)
         .Alpha("Star", {{0.0f, 1.0f}, {t * 0.5f, 1.0f}, {t, 0.0f}})
         .EulerZ("Star", {{0.0f, 0.0f}, {t, 120.0f}})
+        .Scale("Ring", {{0.0f, {0.3f, 0.3f, 1}}, {t * 0.7f, {e.ringPeakScale, e.ringPeakScale, 1}}})
+        .Alpha("Ring", {{0.0f, 1.0f}, {t * 0.7f, 0.0f}})
         .Event(e.soundAt, "TurnOnUnlockingSound")
         .Event(t, "TurnOffJibunGODesu")
         .Build();
@@ -237,11 +263,14 @@ AnimationClip UnlockingClip() {
 
 void BuildUnlockEffect(World& world, GameObject& content, WSR& shop, LevelManager& lm) {
     GameObject& effect = ui::MakeGroup(world, content, "UnlockWeaponCanvas", CellRect(1));
-    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "ui_shop_cell", kUnlockLook.flash);
+    Image& flash = ui::MakeImage(world, effect, "Flash", RectTransform::Fill(), "", kUnlockLook.flash);
     flash.color.a = 0.0f;
     flash.raycastTarget = false;
-    ui::MakeImage(world, effect, "Star", RectTransform::At(kLayout.lockPosition + kLayout.lockIconPosition, kUnlockLook.starSize),
-                  "fx_star", Rgb(0xFFF3A0))
+    // The burst comes out of the unlock button.
+    ui::MakeImage(world, effect, "Ring", RectTransform::At(kLayout.unlockPosition, kUnlockLook.ringSize), "fx_hit_ring",
+                  Rgb(0xFFF3A0))
+        .raycastTarget = false;
+    ui::MakeImage(world, effect, "Star", RectTransform::At(kLayout.unlockPosition, kUnlockLook.starSize), "fx_star")
         .raycastTarget = false;
     TurnOffUnlocking& off = effect.Add<TurnOffUnlocking>();
     off.theLM = &lm;
@@ -293,9 +322,9 @@ void BuildSelectionBorder(World& world, WSR& shop) {
     shop.WeaponSelectionBorderRectXform = border.gameObject().rect();
 }
 
-// Over the whole screen: a tap on its button or beside its card closes it.
-void BuildNotEnoughCoins(World& world, GameObject& canvas, WSR& shop) {
-    GameObject& panel = ui::MakeGroup(world, canvas, "NotEnoughCoinCanvasPanel", RectTransform::Fill());
+// Over the whole screen, menus included: a tap on its button or beside its card closes it.
+void BuildNotEnoughCoins(World& world, WSR& shop) {
+    GameObject& panel = ui::MakeCanvas(world, "NotEnoughCoinCanvasPanel", kNoticeOrder);
     Button& dim = ui::MakeButton(world, panel, "Dim", RectTransform::Fill(), "", "", 0.0f, &shop, "CloseNotEnoughCoinPanel");
     dim.gameObject().Get<Image>()->color = ui::kPanelDim;
     Image& card = ui::MakeImage(world, panel, "Card", RectTransform::At({0, 0}, kLayout.noticeSize), "ui_panel");
@@ -364,7 +393,7 @@ void BuildWeaponShop(World& world, const SceneContext& context, SceneRefs& refs,
     BuildSelectionBorder(world, shop);
     BuildEquipEffect(world, shop);
     BuildUnlockEffect(world, content, shop, lm);
-    BuildNotEnoughCoins(world, canvas, shop);
+    BuildNotEnoughCoins(world, shop);
 
     refs.weaponShop = &shop;
 }

@@ -67,4 +67,21 @@ Int128 LevelManagerMastahSO::UnlockPriceOfWeapon(int weapon) const {
     return unlockWeaponCostPriceArrayPart2[static_cast<std::size_t>(weapon - kFirstWeaponInPriceTable)];
 }
 
+void LevelManagerMastahSO::AddCoins(Int128 amount) {
+    i128 sum = 0;
+    if (__builtin_add_overflow(TotalCoinCountInt128SO.Raw(), amount.Raw(), &sum)) {
+        TotalCoinCountInt128SO = amount.IsNegative() ? Int128::Min() : Int128::Max();
+    } else {
+        TotalCoinCountInt128SO = Int128::FromRaw(sum);
+    }
+}
+
+void LevelManagerMastahSO::AddGems(int32_t amount) {
+    int32_t sum = 0;
+    if (__builtin_add_overflow(TotalGemCountSO, amount, &sum)) {
+        sum = amount < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    }
+    TotalGemCountSO = sum;
+}
+
 }  // namespace pt

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "state/Int128.h"
 
@@ -15,7 +16,15 @@ struct LevelManagerMastahSO {
     static constexpr int kLastWeapon = 65;
     static constexpr std::size_t kWeaponsInPriceTable = kLastWeapon - kFirstWeaponInPriceTable + 1;
 
+    // The highest stage a save may hold: the stage bar still shows the one after it.
+    static constexpr int32_t kLastStage = std::numeric_limits<int32_t>::max() - 1;
+
     LevelManagerMastahSO();
+
+    // Adds to the coin or gem total, which stops at its largest (or smallest) value
+    // instead of wrapping round; the shops' price arithmetic keeps its own rules.
+    void AddCoins(Int128 amount);
+    void AddGems(int32_t amount);
 
     // Where an overflowing coin amount or price is clamped to.
     const Int128 maxINT128ValueSO = Int128::Max();

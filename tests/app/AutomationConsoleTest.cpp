@@ -336,6 +336,7 @@ TEST_F(AutomationConsoleTest, InvokeChecksTheArgumentAgainstTheOperation) {
         {R"({"op":"invoke","handler":"Keeper.Equip"})", "'Keeper.Equip' needs a whole-number \"arg\""},
         {R"({"op":"invoke","handler":"Keeper.Tap","arg":3})", "'Keeper.Tap' takes no \"arg\""},
     };
+    Send(R"({"op":"step"})");  // the keeper starts
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.request), c.error) << c.request;
     EXPECT_EQ(target.keeper->bought, (std::array<bool, 2>{false, true})) << "each name calls its own row";
     EXPECT_EQ(target.keeper->taps, 0);
@@ -582,6 +583,10 @@ TEST_F(AutomationConsoleTest, TouchPressesTheTouchAreaWhereNothingCoversIt) {
 }
 
 TEST_F(AutomationConsoleTest, InvokeScreenAdsPauseAndScreenshotReachTheTarget) {
+    EXPECT_EQ(ErrorOf(R"({"op":"invoke","handler":"Keeper.Tap"})"),
+              "'Keeper.Tap' cannot run yet: 'Keeper' has not started (step a frame, or show its object)");
+    EXPECT_EQ(target.keeper->taps, 0);
+    Send(R"({"op":"step"})");
     EXPECT_EQ(Send(R"({"op":"invoke","handler":"Keeper.Add","arg":5})"), (json{{"ok", true}}));
     EXPECT_EQ(Send(R"({"op":"invoke","handler":"Keeper.Tap"})"), (json{{"ok", true}}));
     EXPECT_EQ(target.keeper->total, 5);

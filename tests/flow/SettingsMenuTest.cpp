@@ -147,19 +147,20 @@ TEST(SettingsMenuTest, MusicSwitchedBackOnPlaysTheStagesFightMusic) {
     }
 }
 
-TEST(SettingsMenuTest, VibrationLabelKeepsTheScenesTextUntilFirstToggled) {
+TEST(SettingsMenuTest, VibrationLabelShowsTheStoredSettingFromTheStartAndEachToggle) {
     struct Case {
         int vibrationOn;  // the stored flag: 1 is off
+        const char* labelAtStart;
         const char* labelAfterToggle;
     };
-    for (const Case c : {Case{0, "VIBRATION : OFF"}, Case{1, "VIBRATION : ON"}}) {
+    for (const Case c : {Case{0, "VIBRATION : ON", "VIBRATION : OFF"}, Case{1, "VIBRATION : OFF", "VIBRATION : ON"}}) {
         SCOPED_TRACE(c.vibrationOn);
         SettingsFixture f({std::nullopt, {{std::string(kVibrationOn), c.vibrationOn}}});
-        const std::string sceneText = f.lm().vibrationSettingText->text;
         f.OpenMenu();
+        EXPECT_EQ(f.lm().vibrationSettingText->text, c.labelAtStart);
         f.PressInMenu("CloseButton");
         f.OpenMenu();
-        EXPECT_EQ(f.lm().vibrationSettingText->text, sceneText) << "opening the menu leaves it alone";
+        EXPECT_EQ(f.lm().vibrationSettingText->text, c.labelAtStart) << "opening the menu again leaves it alone";
 
         f.PressInMenu("VibrationButton");
         const int flipped = 1 - c.vibrationOn;

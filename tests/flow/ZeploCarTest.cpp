@@ -10,6 +10,7 @@
 #include "flow/LevelManager.h"
 #include "flow/TurnOffZeploCar.h"
 #include "platform/ScriptedRandom.h"
+#include "shop/weapons/WeaponSRManager.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -160,6 +161,7 @@ TEST(ZeploCarTest, AcceptingShowsTheVideoAndItsRewardIsPaidInTheFrameTickAfterTh
         EXPECT_FALSE(player.successRewardAd);
         EXPECT_EQ(player.coinManager->additionalAmtPlusOne, fraction == 0.0f ? 2 * worth : worth);
         EXPECT_EQ(lm.zeploAdImmunity, fraction != 0.0f);
+        EXPECT_TRUE(f.Get<WeaponSRManager>("WeaponSRManager").DoNotLoadInter) << "the shop spares its next interstitial";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <string_view>
@@ -45,12 +46,47 @@ TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"in-the-way", "save"}));
 }
 
-TEST(AtomicFileTest, ReadingSomethingThatIsNotAReadableFileGivesNothing) {
+// None of these may block or run away: only regular files up to the cap are read, and
+// the reason is given.
+TEST(AtomicFileTest, OnlyRegularFilesUpToTheCapAreReadAndTheReasonIsGiven) {
     const TempFolder folder;
-    EXPECT_FALSE(ReadWholeFile(folder / "missing"));
-    EXPECT_FALSE(ReadWholeFile(folder.Path()));
     folder.Write("empty", "");
+    folder.Write("at-the-cap", std::string(kMaxDataFileBytes, 'x'));
+    folder.Write("too-large", std::string(kMaxDataFileBytes + 1, 'x'));
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero");
     EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
+    EXPECT_EQ(ReadWholeFile(folder / "at-the-cap")->size(), kMaxDataFileBytes);
+    const struct Case {
+        const char* name;
+        const char* reason;
+    } refused[] = {
+        {"missing", "No such file or directory"},
+        {"", "not a regular file"},  // the folder itself
+        {"fifo", "not a regular file"},
+        {"zero", "not a regular file"},
+        {"too-large", "larger than 1048576 bytes"},
+    };
+    for (const Case& c : refused) {
+        std::string error;
+        EXPECT_FALSE(ReadWholeFile(folder / c.name, &error)) << c.name;
+        EXPECT_TRUE(error.ends_with(c.reason)) << c.name << ": " << error;
+    }
+}
+
+TEST(AtomicFileTest, AWriteRefusesATargetThatIsNotARegularFileAndSaysWhy) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder / "a-folder");
+    for (const std::filesystem::path& target : {std::filesystem::path("/dev/full"), folder / "a-folder"}) {
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(target, "bytes", nullptr, &error));
+        EXPECT_EQ(error, "cannot write " + target.string() + ": not a regular file");
+    }
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(folder / "missing" / "save", "bytes", nullptr, &error));
+    EXPECT_TRUE(error.starts_with("cannot create " + (folder / "missing" / "save.tmp-").string())) << error;
+    EXPECT_TRUE(error.ends_with(": No such file or directory")) << error;
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a-folder"}));
 }
 
 TEST(AtomicFileTest, FilesSetAsideNeverOverwriteOneAnother) {

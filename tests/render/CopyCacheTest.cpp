@@ -33,6 +33,8 @@ SpriteLibrary Sprites() {
                  .shapes = {Circle({20, 20}, 18, RadialGradient({14, 26}, 22, Rgb(0xFFE08A), Rgb(0x7A3CFF, 0.7f)))}});
     library.Add({.name = "backdrop", .width = 90, .height = 160, .worldSize = {5.6f, 10},
                  .shapes = {RoundedRect({0, 0}, {90, 160}, 0, LinearGradient({0, 0}, {90, 160}, Rgb(0x102060), Rgb(0xC04080)))}});
+    library.Add({.name = "badge", .width = 240, .height = 240,
+                 .shapes = {Circle({120, 120}, 110, RadialGradient({90, 150}, 130, Rgb(0x8AF0FF), Rgb(0xFF3C7A, 0.6f)))}});
     return library;
 }
 
@@ -72,6 +74,12 @@ struct Scene {
         GameObject& panel = world.Create("Panel", &canvas);
         panel.MakeRect(RectTransform::At({200, -600}, {420, 300}));
         panel.Add<Image>().sprite = "ball";
+        // A tinted image at its sprite's own size: blitted unscaled, so only its pixels are kept.
+        GameObject& badge = world.Create("Badge", &canvas);
+        badge.MakeRect(RectTransform::At({-300, 500}, {240, 240}));
+        Image& badgeImage = badge.Add<Image>();
+        badgeImage.sprite = "badge";
+        badgeImage.color = {1.0f, 0.7f, 0.5f, 0.7f};
         world.Boot();
         particles->Emit(12);
     }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -398,6 +402,37 @@ TEST(RendererTest, TextsAreBakedOnceAndFreedWhenNoLongerShown) {
     EXPECT_EQ(f.renderer->cachedTexts(), 2u) << "the old string stays a while";
     for (int i = 0; i < 100; ++i) f.world.Frame(0.03f);
     EXPECT_EQ(f.renderer->cachedTexts(), 1u);
+}
+
+TEST(RendererTest, AFrameThatWouldDrawWhatIsOnScreenIsSkipped) {
+    RenderFixture f;
+    f.renderer->SetSkipUnchangedFrames(true);
+    SpriteRenderer& red = f.Sprite("red", {1, 2});
+    Image& panel = f.Box(*f.canvas, "Panel", {-300, -600}, {200, 200}, kGreen);
+    f.world.Boot();
+    f.world.Frame(0.03f);
+    f.world.Frame(0.03f);
+    EXPECT_EQ(f.renderer->framesSkipped(), 1u);
+    // Whatever changes what a frame shows draws it: a sprite moving, an image's colour,
+    // the sky, a picture lost on screen.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a sprite moved", [&] { red.gameObject().transform.localPosition.x += 0.1f; }},
+        {"an image's colour", [&] { panel.color = kBlue; }},
+        {"the sky", [&] { f.camera->background = kRed; }},
+        {"the picture lost", [&] { f.renderer->Invalidate(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint64_t before = f.renderer->framesSkipped();
+        change();
+        f.world.Frame(0.03f);
+        EXPECT_EQ(f.renderer->framesSkipped(), before) << what;
+        const RgbaImage shown = f.Frame();  // nothing changed since: skipped, the last picture stays
+        EXPECT_EQ(f.renderer->framesSkipped(), before + 1) << what << ", then nothing";
+        f.renderer->SetSkipUnchangedFrames(false);
+        EXPECT_EQ(f.Frame().pixels, shown.pixels) << what << ": the picture kept is the frame drawn afresh";
+        f.renderer->SetSkipUnchangedFrames(true);
+        f.world.Frame(0.03f);
+    }
 }
 
 TEST(RendererTest, AScrollListDrawsItsCellsOnlyInsideItsWindow) {

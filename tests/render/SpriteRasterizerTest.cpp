@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,33 @@ TEST(SpriteRasterizerTest, TransparentPixelsTakeTheirNeighboursColour) {
     const Color beside = image.At(8, 3);  // just outside the top of the disc
     EXPECT_LT(beside.a, 0.05f);
     EXPECT_GT(beside.r, 0.9f);
+}
+
+TEST(SpriteRasterizerTest, ASpriteRasterisedSmallerLooksLikeTheFullSizeOneScaledDown) {
+    // A crisp ring, a blurred glow and an outlined box: each keeps its place, its edges and
+    // its softness at a quarter of the pixels, and the many-sprite path gives the same.
+    const SpriteRecipe recipe{.name = "mix", .width = 128, .height = 96, .shapes = {
+        Circle({40, 48}, 30, Rgb(0x3060FF)).Blurred(12),
+        Ring({40, 48}, 14, 22, kWhite),
+        RoundedRect({76, 20}, {120, 76}, 8, Rgb(0xFF8020)).Outline(4, Rgb(0x202020)),
+    }};
+    const RgbaImage full = RasterizeSprite(recipe);
+    const RgbaImage half = RasterizeSprite(recipe, 0.5f);
+    ASSERT_EQ(half.width, 64);
+    ASSERT_EQ(half.height, 48);
+    float worst = 0.0f;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            float a = 0.0f;  // the full-size sprite's coverage over the same square
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) a += full.At(2 * x + dx, 2 * y + dy).a / 4.0f;
+            worst = std::max(worst, std::abs(half.At(x, y).a - a));
+        }
+    }
+    EXPECT_LT(worst, 0.2f);
+    const std::vector<RgbaImage> many = RasterizeSprites({recipe, recipe}, 2, 0.5f);
+    ASSERT_EQ(many.size(), 2u);
+    EXPECT_EQ(many[1].pixels, half.pixels);
 }
 
 }  // namespace

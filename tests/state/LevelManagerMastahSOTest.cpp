@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pt {
 namespace {
 
@@ -15,6 +17,34 @@ TEST(LevelManagerMastahSOTest, StartsWithEmptyProgressAndTheFixedConstants) {
     EXPECT_EQ(so.bb, Int128::Parse("1000000000000000000000"));
     EXPECT_EQ(so.ff, Int128::Parse("1000000000000000000000000000000000"));
     EXPECT_EQ(so.gg, Int128::Pow10(36));
+}
+
+TEST(LevelManagerMastahSOTest, CoinAndGemTotalsStopAtTheirLimitsInsteadOfWrapping) {
+    struct CoinCase {
+        Int128 total, added, expected;
+    };
+    for (const CoinCase c : {CoinCase{Int128(5), Int128(7), Int128(12)},
+                             CoinCase{Int128::Max() - 10, Int128(250), Int128::Max()},
+                             CoinCase{Int128::Max(), Int128::Max(), Int128::Max()},
+                             CoinCase{Int128::Max(), Int128(-1), Int128::Max() - 1},
+                             CoinCase{Int128::Min() + 1, Int128(-5), Int128::Min()}}) {
+        LevelManagerMastahSO so;
+        so.TotalCoinCountInt128SO = c.total;
+        so.AddCoins(c.added);
+        EXPECT_EQ(so.TotalCoinCountInt128SO, c.expected) << c.total << " + " << c.added;
+    }
+    struct GemCase {
+        int32_t total, added, expected;
+    };
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+    for (const GemCase c : {GemCase{3, 40, 43}, GemCase{kMost - 1, 2, kMost}, GemCase{kMost, kMost, kMost},
+                            GemCase{kLeast + 1, -2, kLeast}}) {
+        LevelManagerMastahSO so;
+        so.TotalGemCountSO = c.total;
+        so.AddGems(c.added);
+        EXPECT_EQ(so.TotalGemCountSO, c.expected) << c.total << " + " << c.added;
+    }
 }
 
 TEST(LevelManagerMastahSOTest, UnlockPricesRunFromWeapon22To65) {

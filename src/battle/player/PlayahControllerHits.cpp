@@ -119,8 +119,9 @@ void PlayahController::EnemyDestroyed() {
     Show(touchAreaGO, false);
     isPointerDown = false;
 
-    // The new stage is kept at once, so leaving the app during the victory keeps it.
-    levelManagerMastahSO->currentLvlIntSO += 1;
+    // The new stage is kept at once, so leaving the app during the victory keeps it. The
+    // last stage a save can hold is played again and again.
+    if (levelManagerMastahSO->currentLvlIntSO < LevelManagerMastahSO::kLastStage) levelManagerMastahSO->currentLvlIntSO += 1;
     GetCurrentTempoInt = levelManagerMastahSO->currentLvlIntSO;
     LevelManager::qsvFile->SaveInt(kLMCurrentLVLINT, levelManagerMastahSO->currentLvlIntSO);
     runningSuccessfulDeathBoolOnlyOnce = true;

@@ -1,5 +1,6 @@
 #include "platform/audio/ClipLibrary.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "platform/audio/MusicLoops.h"
@@ -8,8 +9,10 @@
 namespace pt {
 
 ClipLibrary::ClipLibrary() {
+    // The music (most of the samples) is rendered beside the sound effects.
+    std::future<std::vector<AudioClip>> music = std::async(std::launch::async, BuildMusicLoops);
     for (AudioClip& clip : BuildSoundEffects()) Add(std::move(clip));
-    for (AudioClip& clip : BuildMusicLoops()) Add(std::move(clip));
+    for (AudioClip& clip : music.get()) Add(std::move(clip));
 }
 
 const AudioClip* ClipLibrary::Find(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <span>
 #include <sstream>
@@ -265,10 +266,12 @@ const SongDef kBoss{
 }  // namespace
 
 std::vector<AudioClip> BuildMusicLoops() {
+    // Each song on a thread of its own: they share nothing but their definitions.
+    std::vector<std::future<AudioClip>> songs;
+    for (const SongDef* song : {&kMenu, &kFight, &kBoss})
+        songs.push_back(std::async(std::launch::async, [song] { return AudioClip{song->name, RenderSong(*song)}; }));
     std::vector<AudioClip> clips;
-    for (const SongDef* song : {&kMenu, &kFight, &kBoss}) {
-        clips.push_back({song->name, RenderSong(*song)});
-    }
+    for (std::future<AudioClip>& song : songs) clips.push_back(song.get());
     return clips;
 }
 

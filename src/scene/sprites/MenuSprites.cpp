@@ -14,12 +14,14 @@ SpriteRecipe Card() {
     return r;
 }
 
-// A weapon shop cell: a dark slab the list's cells sit on.
-SpriteRecipe ShopCell() {
-    SpriteRecipe r{.name = "ui_shop_cell", .width = 160, .height = 160, .slice = {40, 40, 40, 40}};
+// The card a weapon's picture sits on in the shop: drawn whole at its size in the cells
+// (one copy, not nine slices, as the list redraws every frame).
+SpriteRecipe WeaponCard() {
+    SpriteRecipe r{.name = "ui_weapon_card", .width = 200, .height = 160};
     r.shapes = {
-        RoundedRect({4, 4}, {156, 156}, 28, LinearGradient({0, 156}, {0, 4}, Rgb(0x2A3478), Rgb(0x1A2052)))
-            .Outline(4, Rgb(0x4B58B8)),
+        RoundedRect({6, 6}, {194, 154}, 28, LinearGradient({0, 154}, {0, 6}, Rgb(0x3F4DA8), Rgb(0x232C6E)))
+            .Outline(6, Rgb(0x7CFF9B)),
+        RoundedRect({20, 118}, {180, 140}, 10, WithAlpha(kWhite, 0.10f)),
     };
     return r;
 }
@@ -79,7 +81,7 @@ SpriteRecipe ZeploNoAds() {
 
 void AddMenuSprites(SpriteLibrary& library) {
     library.Add(Card());
-    library.Add(ShopCell());
+    library.Add(WeaponCard());
     library.Add(SelectionFrame());
     library.Add(BottomBar());
     library.Add(ZeploDoubleCoin());

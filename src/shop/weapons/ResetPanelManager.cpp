@@ -1,6 +1,8 @@
 #include "shop/weapons/ResetPanelManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "flow/LevelManager.h"
@@ -14,6 +16,12 @@
 namespace pt {
 
 namespace {
+// Two gems a stage, up to the most a gem total holds (stages run to 2^31 - 2).
+int32_t GemsForStage(int32_t stage) {
+    const int64_t gems = int64_t{ResetPanelManager::kGemsPerStage} * stage;
+    return static_cast<int32_t>(std::min<int64_t>(gems, std::numeric_limits<int32_t>::max()));
+}
+
 // The count-down's step by the stage it starts from: up to each stage, that step.
 struct CountDownBand {
     int32_t upToStage;
@@ -70,7 +78,7 @@ void ResetPanelManager::OnEnable() {
 // Below the reset stage the panel names what stage 20 would pay.
 void ResetPanelManager::ShowLabels(int32_t stage) {
     const int32_t shown = stage > kResetStage ? stage : kResetStage;
-    const std::string gems = std::to_string(kGemsPerStage * shown);
+    const std::string gems = std::to_string(GemsForStage(shown));
     if (ReachLVL20Text != nullptr) ReachLVL20Text->text = "Reset at  LVL " + std::to_string(shown);
     if (GET40GemsText != nullptr) GET40GemsText->text = "GET " + gems + " GEMS!";
     if (GemBlueButtGemAmountText != nullptr) GemBlueButtGemAmountText->text = "+" + gems;
@@ -83,8 +91,8 @@ void ResetPanelManager::ResetLVLGetGem() {
     resetingLVLInt = stage;
     resetingSpeed = CountDownStep(stage);
 
-    ObtainedGemAmount = kGemsPerStage * stage;
-    levelManagerMastahSO->TotalGemCountSO += ObtainedGemAmount;
+    ObtainedGemAmount = GemsForStage(stage);
+    levelManagerMastahSO->AddGems(ObtainedGemAmount);
     theLM->UpdateGemText();
     LevelManager::qsvFile->SaveInt(kTotalGemCount, levelManagerMastahSO->TotalGemCountSO);
 

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/SaveStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"

@@ -284,7 +284,6 @@ private:
     DamageBonus CurrentDamageBonus() const;
 
     bool ValidWeapon(int n) const { return n >= 1 && n <= kWeapons; }
-    bool ValidLockable(int n) const { return n >= 2 && n <= kWeapons; }
 };
 
 }  // namespace pt

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/DesktopDevice.h"
 #include "platform/GameObject.h"
 #include "platform/PrefsStore.h"
 #include "platform/ui/Text.h"
+#include "state/LevelManagerMastahSO.h"
 #include "shop/skills/SkillShopFixture.h"
 
 namespace pt {
@@ -107,6 +110,17 @@ TEST(ResetPanelManagerTest, AResetFromStage20PaysFortyGemsAndCountsDownOneAFrame
     EXPECT_EQ(t.reset().ReachLVL20Text->text, "Reset at  LVL 20");
     EXPECT_EQ(t.reset().GET40GemsText->text, "GET 40 GEMS!");
     EXPECT_EQ(t.reset().GemBlueButtGemAmountText->text, "+40");
+}
+
+TEST(ResetPanelManagerTest, AResetFromTheLastStageStopsTheGemsAtTheirMost) {
+    constexpr int32_t kMostGems = std::numeric_limits<int32_t>::max();
+    SkillShopFixture t(LevelManagerMastahSO::kLastStage, kMostGems - 5);
+    OpenResetPanel(t);
+    EXPECT_EQ(t.reset().GET40GemsText->text, "GET 2147483647 GEMS!");
+    ASSERT_TRUE(t.Click(t.reset().GemBlueButtGemAmountText->gameObject().parent()[0]));
+    EXPECT_EQ(t.Gems(), kMostGems);
+    EXPECT_EQ(LevelManager::qsvFile->LoadInt(kTotalGemCount), kMostGems);
+    EXPECT_EQ(t.so().currentLvlIntSO, 1);
 }
 
 TEST(ResetPanelManagerTest, AResetFromStage57CountsDownInStepsOfFiveAndTheGemsFlyToTheCounter) {

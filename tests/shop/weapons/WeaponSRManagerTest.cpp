@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/PrefsStore.h"
+#include "platform/ScriptedRandom.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -205,6 +207,82 @@ TEST(WeaponSRManagerTest, TheFirstShopOnStage4AsksForARatingOnce) {
     t.lm().Call("RateUsNo");
     t.OpenShop(4, Int128(0));
     EXPECT_FALSE(t.shop().RateUSGO->activeSelf());
+}
+
+TEST(WeaponSRManagerTest, TheListKeepsWhereItWasScrolledWhileItIsHidden) {
+    WeaponShopFixture t;
+    t.OpenShop(0, Int128(0));
+    WSR& s = t.shop();
+    s.jibunSR->SetVerticalNormalizedPosition(0.25f);
+    ASSERT_TRUE(t.lm().Call("BackToPlayMode"));
+    EXPECT_NEAR(s.jibunSRPos, 0.25f, 1e-3f);
+    t.OpenShop(0, Int128(0));
+    EXPECT_NEAR(s.jibunSR->verticalNormalizedPosition(), 0.25f, 1e-3f);
+}
+
+TEST(WeaponSRManagerTest, LeavingForBattleDuringTheUnlockEffectStillOwnsAndSavesTheWeapon) {
+    WeaponShopFixture t;
+    t.OpenShop(0, Int128(0));
+    ASSERT_TRUE(t.ClickIn(2, "UnlockButton"));
+    // The play area above the shop still takes the tap before the effect's second is over.
+    ASSERT_TRUE(t.lm().Call("BackToPlayMode"));
+    EXPECT_TRUE(t.shop().unlockedWeaponBool[2]);
+    EXPECT_FALSE(t.shop().UIGraphicRayRay->ignoreTouches);
+    EXPECT_TRUE(t.SavedFile().LoadBool(WeaponUnlockedKey(2)));
+}
+
+// The list's opening after a battle, with its draw scripted: an interstitial, the banner,
+// the rate prompt, and the rewarded video asked for when none is loaded.
+struct ShopAdsFixture : WeaponShopFixture {
+    ShopAdsFixture() : WeaponShopFixture(NotStarted{}) {
+        GameOptions o = test::HeadlessOptions(dir.path());
+        auto scripted = std::make_unique<ScriptedRandom>(1);
+        random = scripted.get();
+        o.random = std::move(scripted);
+        Start(std::move(o));
+        PastSplash();
+        Step(30);  // the first interstitial has loaded
+    }
+    // Leaves for a battle and comes back to the shop on `stage` with the list's draw at `r`.
+    bool Interstitial(int32_t stage, float r) {
+        if (game->Screen() == "menus") {
+            lm().Call("BackToPlayMode");
+            Step(120);  // past the stage's title
+        }
+        so().currentLvlIntSO = stage;
+        player().Call("LostBattleScreen");
+        Step();
+        if (stage > 4) random->Push(r);  // up to stage 4 the opening draws nothing
+        GameObject* collect = player().postBattleCollectGO;
+        if (!collect->activeSelf()) collect = player().postBattleCollect.PBGroupNormalButtGO;
+        EXPECT_TRUE(Click(*collect));
+        EXPECT_EQ(random->Pending(), 0) << "the list's opening made its draw";
+        const bool shown = game->ads().InterstitialOnScreen().has_value();
+        while (game->ads().InterstitialOnScreen()) {
+            Step(30);
+            game->ads().CloseInterstitial();
+        }
+        lm().Call("RateUsNo");  // stage 4's prompt: not now
+        Step(30);  // the next interstitial loads
+        return shown;
+    }
+    ScriptedRandom* random = nullptr;
+};
+
+TEST(WeaponSRManagerTest, AnInterstitialComesPastStage4WithTheChanceAndNotRightAfterAnotherWithinACount) {
+    ShopAdsFixture t;
+    EXPECT_FALSE(t.Interstitial(4, 0.0f)) << "stage 4 shows the banner";
+    // Every second opening past stage 4 lets an interstitial follow the one before.
+    EXPECT_FALSE(t.Interstitial(5, 0.44f)) << "just over the chance";
+    EXPECT_TRUE(t.Interstitial(5, 0.43f)) << "the chance's edge";
+    EXPECT_TRUE(t.Interstitial(5, 0.0f)) << "the count has just let one follow";
+    EXPECT_FALSE(t.Interstitial(5, 0.0f)) << "right after one, within the count";
+    EXPECT_TRUE(t.lm().bannerIsLoaded);
+
+    t.shop().DoNotLoadInter = true;  // a rewarded video has just paid out
+    EXPECT_FALSE(t.Interstitial(6, 0.0f));
+    EXPECT_FALSE(t.shop().DoNotLoadInter) << "it spares one opening";
+    EXPECT_TRUE(t.Interstitial(6, 0.0f));
 }
 
 }  // namespace

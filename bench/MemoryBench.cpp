@@ -1,0 +1,114 @@
+// What the game holds in memory through a whole scripted battle and the menus, drawn in a
+// 450 x 800 window (SDL's offscreen video driver, so no display is needed): the stage-45
+// battle with the finger held until it is lost, the post-battle panel, its collect button
+// and 4 s of menus, every frame drawn. It runs in a child process of its own, whose peak
+// resident memory (VmHWM) is the figure; run it on its own
+// (--benchmark_filter=BM_PeakMemoryThroughABattle), as the child starts from what this
+// process holds, given as start_MiB.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+#include "platform/World.h"
+#include "platform/audio/ClipLibrary.h"
+#include "render/Renderer.h"
+#include "BenchGame.h"
+
+namespace {
+
+using namespace pt;
+
+constexpr int kWindowWidth = 450, kWindowHeight = 800;
+constexpr int kMenuFrames = 4 * 30;
+
+// A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:").
+long StatusKiB(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+    return -1;
+}
+
+struct Figures {
+    long startKiB = 0, peakKiB = 0;
+    // Where it goes, in the menus at the end: the sounds' samples, the atlas's pages, the
+    // baked texts and the kept scaled copies.
+    double clips = 0, atlas = 0, texts = 0, copies = 0;
+    char renderer[96] = {};
+};
+
+// The child's run: the peak is reset to what it holds on arrival, then the battle.
+Figures RunBattle(bool software) {
+    Figures f;
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+    f.startKiB = StatusKiB("VmRSS:");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    bench::BenchGame game("peak-memory", bench::kShieldedStage);
+    RendererOptions options;
+    options.width = kWindowWidth;
+    options.height = kWindowHeight;
+    options.software = software;
+    auto renderer = Renderer::CreateWindowed(options);
+    renderer->SetSprites(game.game().sprites());
+    renderer->SetAdNetwork(&game.game().ads());
+    game.game().world().AttachRenderer(renderer.get());
+    game.ToMenus();
+    game.Step(kMenuFrames);
+    for (const std::string& name : game.game().clips().Names())
+        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(float));
+    f.atlas = static_cast<double>(renderer->atlasBytes());
+    f.texts = static_cast<double>(renderer->textBytes());
+    f.copies = static_cast<double>(renderer->copyBytes());
+    std::snprintf(f.renderer, sizeof f.renderer, "%s", renderer->backendName().c_str());
+    game.game().world().AttachRenderer(nullptr);
+    f.peakKiB = StatusKiB("VmHWM:");
+    return f;
+}
+
+void BM_PeakMemoryThroughABattle(benchmark::State& state) {
+    const bool software = state.range(0) != 0;
+    Figures figures;
+    for (auto _ : state) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeFds[0]);
+            Figures f{};
+            try {
+                f = RunBattle(software);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "peak-memory run failed: %s\n", e.what());
+            }
+            const bool written = write(pipeFds[1], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
+            _exit(written && f.peakKiB > 0 ? 0 : 1);
+        }
+        close(pipeFds[1]);
+        const bool read = ::read(pipeFds[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the battle's child process failed");
+    }
+    state.counters["peak_MiB"] = static_cast<double>(figures.peakKiB) / 1024.0;
+    state.counters["start_MiB"] = static_cast<double>(figures.startKiB) / 1024.0;
+    constexpr double kMiB = 1024.0 * 1024.0;
+    state.counters["clips_MiB"] = figures.clips / kMiB;
+    state.counters["atlas_MiB"] = figures.atlas / kMiB;
+    state.counters["texts_MiB"] = figures.texts / kMiB;
+    state.counters["copies_MiB"] = figures.copies / kMiB;
+    state.SetLabel(figures.renderer);
+}
+BENCHMARK(BM_PeakMemoryThroughABattle)->ArgName("software")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
