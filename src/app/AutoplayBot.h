@@ -16,6 +16,9 @@
 //   damage per coin, while the coins cover one. A battle's damage counts the throws the
 //   shields of that stage ate at most in the battles there (or on the nearest stage below),
 //   so more ammunition is worth more behind heavy shields.
+// - After two losses in a row it stops buying the cheap upgrade its coins cover when the
+//   other one adds more damage per coin and costs at most a few battles' coins: it saves
+//   for that one before it tries again.
 // - While an opened weapon costs at most a few battles' coins and would deal more for its
 //   price than upgrades bought with the same coins, it saves for it instead.
 // - Boosts are weighed by the same rule: attack and move speed add no damage, so it never
@@ -84,6 +87,10 @@ public:
     // While an opened weapon costs at most this many times the last battle's coins (and
     // is the better buy), the bot saves for it rather than upgrading.
     static constexpr int kBattlesToSaveFor = 3;
+    // Battles lost in a row after which the bot stops buying the upgrade its coins cover
+    // and saves for the one that adds the most damage per coin, while that costs at most
+    // kBattlesToSaveFor battles' coins.
+    static constexpr int kLossesBeforeSaving = 2;
     // Another weapon is equipped only when it deals this much more than the equipped one.
     static constexpr double kSwitchMargin = 1.05;
 
@@ -119,6 +126,9 @@ private:
     // Chooses the weapon for the coming battle and whether to save (once a menu visit).
     void Plan();
     DamagePerCoin::Weapon Offer(int weapon) const;
+    // After kLossesBeforeSaving losses: true while it saves for the equipped weapon's best
+    // upgrade by damage per coin rather than buying the one the coins cover.
+    bool SavingForUpgrade(const DamagePerCoin::Weapon& w, double shields) const;
     bool Owns(int weapon) const;
     bool Opened(int weapon) const;  // its padlock is open
     Int128 UnlockPrice(int weapon) const;

@@ -41,7 +41,10 @@ bool AutoplayBot::Shop() {
     }
     if (w.eqWeaponINT != chosen) return ClickInCell(chosen, "EquipWeapon");
     if (plan_.saving) return false;
-    switch (DamagePerCoin::NextUpgrade(Offer(chosen), coins(), ShieldThrows(stage()))) {
+    const DamagePerCoin::Weapon offer = Offer(chosen);
+    const double shields = ShieldThrows(stage());
+    if (SavingForUpgrade(offer, shields)) return false;
+    switch (DamagePerCoin::NextUpgrade(offer, coins(), shields)) {
         case DamagePerCoin::Buy::Power:
             return ClickInCell(chosen, "UpgradingPowerButton");
         case DamagePerCoin::Buy::Ammo:
@@ -82,6 +85,22 @@ void AutoplayBot::Plan() {
         const double upgraded = *DamagePerCoin::DamageAfterSpending(Offer(equipped), price, shields);
         if (fresh > upgraded * kSwitchMargin) plan_.saving = true;
     }
+}
+
+bool AutoplayBot::SavingForUpgrade(const DamagePerCoin::Weapon& w, double shields) const {
+    if (lossesInARow_ < kLossesBeforeSaving) return false;
+    std::optional<Int128> price;
+    switch (DamagePerCoin::NextUpgrade(w, Int128::Max(), shields)) {
+        case DamagePerCoin::Buy::Power:
+            price = DamagePerCoin::PowerPrice(w, w.powerLevel);
+            break;
+        case DamagePerCoin::Buy::Ammo:
+            price = DamagePerCoin::AmmoPrice(w, w.ammoLevel);
+            break;
+        case DamagePerCoin::Buy::Nothing:
+            break;
+    }
+    return price && *price > coins() && *price <= lastPayout_ * Int128(kBattlesToSaveFor);
 }
 
 DamagePerCoin::Weapon AutoplayBot::Offer(int n) const {

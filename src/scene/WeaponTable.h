@@ -42,11 +42,17 @@ inline std::string WeaponSpriteName(int weaponNumber) { return "weapon_" + std::
 //   with the bot: none to stage 14, about 25 to 35 behind the plates from 15, 200 behind
 //   the four blue ring pieces of stages 33 and 34, about 250 from stage 50 on) with 45 to
 //   spare. Weapon 1 keeps the 10 power and 40 throws the battle has always had; the early
-//   weapons add 3 throws each.
+//   weapons add 3 throws each. Weapons 11 to 21 carry 10 more: behind shields that eat
+//   some 250 throws, a new weapon with only a couple of throws more than the one before
+//   lost to that one's bought ammunition, so a player stayed on weapon 10 or 11 and met a
+//   wall (six losses in a row and more) near stage 60. Weapon 22 on, a thousand times
+//   stronger, need no more.
 // - Power at level 0 beats the first stage of the stretch by 5 percent, meets 90 percent
 //   of that stage's health behind the heaviest shields of the stretch, and reaches 95
-//   percent of what its last stage needs (the early weapons, to stage 19, only 70 percent
-//   of what three stages in need), so the upgrades do the rest. Stronger weapon to weapon,
+//   percent of what its last stage needs, so the upgrades do the rest. The early weapons,
+//   to stage 19, are set with the bot instead: weapons 3 to 6 each leave a player a few
+//   lost battles in their stretch (at stages 7, 10 and 11, 14, 18 and 19), never more than
+//   four in a row, so that stage 20 takes some thirty battles and no stage is a wall. Stronger weapon to weapon,
 //   by 8 percent at least. The weapons that all open at stage 280 count on as if one
 //   opened every ten stages.
 // - Upgrade base prices: power costs 240 x (the stage the stretch starts at + 5) x the
@@ -62,7 +68,7 @@ inline std::string WeaponSpriteName(int weaponNumber) { return "weapon_" + std::
 //   still beats weapon 21 with those coins spent on its upgrades; from 23 on power grows
 //   by a tenth a weapon.
 constexpr std::array<int32_t, kWeaponCount> kWeaponBasePower{
-        10, 19, 27, 33, 75, 82, 118, 139,
+        10, 19, 26, 36, 49, 72, 118, 139,
         200, 240, 269, 295, 320, 346, 374, 404,
         437, 472, 510, 551, 596, 420470, 462518, 508770,
         559648, 615613, 677175, 744893, 819383, 901322, 991455, 1090601,
@@ -74,8 +80,8 @@ constexpr std::array<int32_t, kWeaponCount> kWeaponBasePower{
 };
 constexpr std::array<int32_t, kWeaponCount> kWeaponBaseAmmo{
         40, 43, 46, 49, 52, 70, 120, 245,
-        255, 295, 297, 299, 301, 303, 305, 307,
-        309, 311, 313, 315, 317, 319, 321, 323,
+        255, 295, 307, 309, 311, 313, 315, 317,
+        319, 321, 323, 325, 327, 319, 321, 323,
         325, 327, 329, 331, 333, 335, 337, 339,
         341, 343, 345, 347, 349, 351, 353, 355,
         357, 359, 361, 363, 365, 367, 369, 371,
