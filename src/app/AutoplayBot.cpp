@@ -1,13 +1,16 @@
 #include "app/AutoplayBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/HouseAdPress.h"
 #include "app/PointerReach.h"
+#include "battle/enemy/Lvl1EnemyManager.h"
 #include "battle/player/PlayahController.h"
 #include "flow/LevelManager.h"
 #include "platform/Input.h"
+#include "platform/PrefsStore.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
 #include "platform/ui/Text.h"
@@ -20,6 +23,7 @@
 #include "shop/weapons/TopMenuManager.h"
 #include "shop/weapons/WeaponSRManager.h"
 #include "state/LevelManagerMastahSO.h"
+#include "state/SaveKeys.h"
 
 namespace pt {
 
@@ -47,6 +51,8 @@ AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
       player_(Singleton<PlayahController>(game, "PlayahController")),
       bottomMenu_(Singleton<BottomMenuManager>(game, "BottomMenuManager")),
       weaponShop_(Singleton<WeaponSRManager>(game, "WeaponSRManager")),
+      enemy_(Singleton<Lvl1EnemyManager>(game, "Lvl1EnemyManager")),
+      prefs_(game.prefs()),
       bonusSkills_(Singleton<BonusSkillSRManager>(game, "BonusSkillSRManager")),
       weaponSkills_(Singleton<WeaponSkilSRManager>(game, "WeaponSkilSRManager")),
       resetPanel_(Singleton<ResetPanelManager>(game, "ResetPanelManager")),
@@ -55,6 +61,7 @@ AutoplayBot::AutoplayBot(Game& game, float frameDt, int stuckFrames)
 
 int32_t AutoplayBot::stage() const { return mastah_.currentLvlIntSO; }
 Int128 AutoplayBot::coins() const { return mastah_.TotalCoinCountInt128SO; }
+int32_t AutoplayBot::resets() const { return prefs_.GetInt(kResetTimes); }
 
 std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     ++battles_;
@@ -65,9 +72,17 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     b.weapon = weaponShop_.eqWeaponINT;
     b.powerLevel = weaponShop_.currentPowerLevelArray[static_cast<std::size_t>(b.weapon - 1)];
     b.ammoLevel = weaponShop_.currentAmmoLevelArray[static_cast<std::size_t>(b.weapon - 1)];
+    b.power = player_.powerAmount;
+    b.ammo = player_.ammoAmount;
+    b.resets = resets();
+    for (int n = 2; n <= WeaponSRManager::kWeapons; ++n) b.weaponsOwned += weaponShop_.unlockedWeaponBool[static_cast<std::size_t>(n)] ? 1 : 0;
+    b.attackSpeedBoost = bottomMenu_.currentATKSpeedLVL;
+    b.moveSpeedBoost = bottomMenu_.currentMoveSpeedLVL;
+    b.coinBoost = bottomMenu_.currentCoinBonusLVL;
     b.gems = mastah_.TotalGemCountSO;
     b.skills = SkillsInForce();
     const Int128 coinsBefore = coins();
+    const Int128 healthAtStart = enemy_.enemyHealth;
     int32_t ammo = player_.ammoAmount;
     for (std::string screen = game_.Screen(); OneOf(screen, {"battle", "closing"}); screen = game_.Screen()) {
         if (b.frames >= stuckFrames_) {
@@ -82,6 +97,7 @@ std::optional<AutoplayBot::Battle> AutoplayBot::PlayBattle() {
     }
     LetGoOfTouchArea();
     b.won = stage() > b.stage;
+    Learn(b, healthAtStart, enemy_.enemyHealth);
     lossesInARow_ = b.won ? 0 : lossesInARow_ + 1;
 
     if (!Advance({"post-battle"}, "on the post-battle screen")) return std::nullopt;
@@ -142,20 +158,48 @@ void AutoplayBot::LetGoOfTouchArea() {
 }
 
 void AutoplayBot::ShopOrPlay() {
-    if (Gems()) return;
-    if (Shop()) return;
-    // While a boost can be bought, the bot waits for its button rather than leaving.
-    if (CanBuyAttackSpeed()) {
-        Click(&bottomMenu_, "TappedUpgradeButtButt");
-        return;
-    }
+    if (Gems() || Shop() || BuyCoinBoost()) return;
     Click(&levelManager_, "BackToPlayMode");
 }
 
-bool AutoplayBot::CanBuyAttackSpeed() const {
-    const bool maxed = bottomMenu_.UpgradeValText != nullptr && bottomMenu_.UpgradeValText->text == "MAX";
-    return bottomMenu_.currentICON == BottomMenuManager::kATKSpeed && !maxed &&
-           coins() >= bottomMenu_.upgradeCostPriceATKSpeed;
+bool AutoplayBot::BuyCoinBoost() {
+    const int32_t level = bottomMenu_.currentCoinBonusLVL;
+    if (level >= BottomMenuManager::kMaxLVL) return false;
+    const int32_t s = stage();
+    const auto e = static_cast<std::size_t>(weaponShop_.eqWeaponINT - 1);
+    const double power = std::max(1.0, weaponShop_.currentPowerAmtArray[e].ToDouble());
+    const double throwsAtEnemy = std::max(0.0, weaponShop_.currentAmmoAmtArray[e] - ShieldThrows(s));
+    const double hits = std::min(throwsAtEnemy, std::ceil(EnemyHealth(s) / (2.0 * power)));
+    // The mean of a hit's spray, drawn from [half the bound, the bound).
+    auto meanSpray = [](int32_t boost) {
+        const int32_t most = boost + Lvl1EnemyManager::kCoinSprayAboveBonus;
+        return (most / 2 + most - 1) * 0.5;
+    };
+    const double added = PlayahController::CoinsPerPickUp(s, 0, false) * hits * (meanSpray(level + 1) - meanSpray(level));
+    const Int128 price = BottomMenuManager::UpgradePrice(BottomMenuManager::kCoinBoostah, level, s);
+    if (price > coins() || added <= price.ToDouble()) return false;
+    if (bottomMenu_.currentICON != BottomMenuManager::kCoinBoostah) return Click(&bottomMenu_, "PointerCoinBoostahIcon");
+    return Click(&bottomMenu_, "TappedUpgradeButtButt");
+}
+
+void AutoplayBot::Learn(const Battle& b, const Int128& healthAtStart, const Int128& healthAtEnd) {
+    const double dealt = (healthAtStart - std::max(healthAtEnd, Int128(0))).ToDouble();
+    const double hits = std::round(dealt / std::max(1.0, 2.0 * b.power.ToDouble()));
+    // The most the shields of this stage have eaten: they differ from battle to battle.
+    double& eaten = shieldThrows_[b.stage];
+    eaten = std::max(eaten, b.throws - hits);
+    healthStage_ = b.stage;
+    healthSeen_ = healthAtStart.ToDouble();
+}
+
+double AutoplayBot::ShieldThrows(int32_t s) const {
+    auto it = shieldThrows_.upper_bound(s);
+    return it == shieldThrows_.begin() ? 0.0 : std::prev(it)->second;
+}
+
+double AutoplayBot::EnemyHealth(int32_t s) const {
+    // The enemy's health grows in proportion to the stage.
+    return healthSeen_ * std::max(s, 1) / std::max(healthStage_, 1);
 }
 
 void AutoplayBot::DeclineConsent() {

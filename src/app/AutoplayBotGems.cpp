@@ -1,8 +1,9 @@
 // AutoplayBot: what the bot does with gems. Past stage 20, once it has lost a few battles
-// in a row, it trades the stage for gems. It spends them on the skills that change a
+// in a row at least ten stages past its last reset, it trades the stage for gems. It spends them on the skills that change a
 // battle, one shop at a time and one skill of each at a time, in the order they help
 // most: buy it, equip it and level it up to its cap before the next; mastered skills stay
 // equipped beside it. It then goes back to the weapon tab for the weapon shop.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,9 +42,16 @@ bool AutoplayBot::Gems() {
 }
 
 bool AutoplayBot::ResetForGems() {
-    if (lossesInARow_ < kLossesBeforeReset || stage() < ResetPanelManager::kResetStage) return false;
+    // Stuck, and well past where the last reset was made: the gems are worth the stages
+    // that will be played again. Nearer than that, more coins get it going sooner.
+    const int32_t from = std::max(ResetPanelManager::kResetStage, lastResetFrom_ + kStagesBetweenResets);
+    if (lossesInARow_ < kLossesBeforeReset || stage() < from) return false;
     if (!OpenTab(TMM::kBonusSkills)) return true;
-    if (Click(&resetPanel_, "ResetLVLGetGem")) lossesInARow_ = 0;
+    const int32_t s = stage();
+    if (Click(&resetPanel_, "ResetLVLGetGem")) {
+        lossesInARow_ = 0;
+        lastResetFrom_ = s;
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
-// The bot in the weapon shop: unlock, equip, upgrade, each through the cell's own button,
-// with the list rolled by the mouse wheel to bring the cell into view first.
+// The bot in the weapon shop: it plans once a menu visit which weapon its coins make the
+// strongest (DamagePerCoin), then unlocks and equips that weapon and buys its upgrades one
+// click at a time, each through the cell's own button, with the list rolled by the mouse
+// wheel to bring the cell into view first.
 #include <cmath>
 
 #include "app/AutoplayBot.h"
@@ -17,10 +19,6 @@
 
 namespace pt {
 
-namespace {
-double AsDouble(const Int128& v) { return v.ToDouble(); }
-}  // namespace
-
 bool AutoplayBot::Shop() {
     WeaponSRManager& w = weaponShop_;
     // The rate prompt, the first time the shop opens on stage 4: not now.
@@ -35,71 +33,87 @@ bool AutoplayBot::Shop() {
     if (!w.gameObject().activeInHierarchy()) return false;
     // An unlock is under way: the list takes no touches until it is done.
     if (w.UIGraphicRayRay != nullptr && w.UIGraphicRayRay->ignoreTouches) return true;
-    return UnlockAffordable() || EquipStrongest() || BuyUpgrade();
+    if (plannedAtBattle_ != battles_) Plan();
+    const int chosen = plan_.weapon;
+    if (!Owns(chosen)) {
+        if (UnlockPrice(chosen) > coins()) return false;
+        return ClickInCell(chosen, chosen <= WeaponSRManager::kLastFreeWeapon ? "FreeUnlockWeapon" : "NormalUnlockWeapon");
+    }
+    if (w.eqWeaponINT != chosen) return ClickInCell(chosen, "EquipWeapon");
+    if (plan_.saving) return false;
+    switch (DamagePerCoin::NextUpgrade(Offer(chosen), coins(), ShieldThrows(stage()))) {
+        case DamagePerCoin::Buy::Power:
+            return ClickInCell(chosen, "UpgradingPowerButton");
+        case DamagePerCoin::Buy::Ammo:
+            return ClickInCell(chosen, "UpgradingAmmoButton");
+        case DamagePerCoin::Buy::Nothing:
+            break;
+    }
+    return false;
+}
+
+void AutoplayBot::Plan() {
+    plannedAtBattle_ = battles_;
+    const int32_t s = stage();
+    const double shields = ShieldThrows(s);
+    const Int128 budget = coins();
+    const int equipped = weaponShop_.eqWeaponINT;
+    const double current = *DamagePerCoin::DamageAfterSpending(Offer(equipped), budget, shields);
+    plan_ = {equipped, false};
+    double best = current;
+    // Only forward: a weapon once put aside stays aside, as a player moves on to the new.
+    for (int n = equipped + 1; n <= WeaponSRManager::kWeapons; ++n) {
+        if (!(Owns(n) || Opened(n))) continue;
+        const std::optional<double> damage = DamagePerCoin::DamageAfterSpending(Offer(n), budget, shields);
+        if (damage && *damage > best * kSwitchMargin) {
+            plan_.weapon = n;
+            best = *damage;
+        }
+    }
+    if (plan_.weapon != equipped) return;
+    // A weapon a few battles' coins away that would give more for its price than the same
+    // coins spent on upgrades now: save for it.
+    for (int n = WeaponSRManager::kFirstBoughtWeapon; n <= WeaponSRManager::kWeapons; ++n) {
+        if (Owns(n) || !Opened(n)) continue;
+        const Int128 price = UnlockPrice(n);
+        if (price <= budget || price > lastPayout_ * Int128(kBattlesToSaveFor)) continue;
+        const DamagePerCoin::Weapon offer = Offer(n);
+        const double fresh = DamagePerCoin::Damage(DamagePerCoin::PowerAt(offer, 0), DamagePerCoin::AmmoAt(offer, 0), shields);
+        const double upgraded = *DamagePerCoin::DamageAfterSpending(Offer(equipped), price, shields);
+        if (fresh > upgraded * kSwitchMargin) plan_.saving = true;
+    }
+}
+
+DamagePerCoin::Weapon AutoplayBot::Offer(int n) const {
+    const WeaponSRManager& w = weaponShop_;
+    const auto i = static_cast<std::size_t>(n - 1);
+    DamagePerCoin::Weapon o;
+    o.number = n;
+    o.owned = Owns(n);
+    o.unlockPrice = UnlockPrice(n);
+    o.powerLevel = w.currentPowerLevelArray[i];
+    o.ammoLevel = w.currentAmmoLevelArray[i];
+    o.basePower = w.InitialPowerCurrentValueArray[i];
+    o.baseAmmo = w.InitialAmmoCurrentValueArray[i];
+    o.basePowerPrice = w.InitialPowerCostPriceArray[i];
+    o.baseAmmoPrice = w.InitialAmmoCostPriceArray[i];
+    o.powerMaxxed = w.maxxedPowerLevelArray[i];
+    o.ammoMaxxed = w.maxxedAmmoLevelArray[i];
+    return o;
+}
+
+bool AutoplayBot::Owns(int weapon) const { return weapon == 1 || weaponShop_.unlockedWeaponBool[static_cast<std::size_t>(weapon)]; }
+
+bool AutoplayBot::Opened(int weapon) const {
+    if (weapon < 2) return false;
+    const GameObject* button = weaponShop_.GreyButtUnlockGO[static_cast<std::size_t>(weapon - 2)];
+    return button != nullptr && button->activeSelf();
 }
 
 Int128 AutoplayBot::UnlockPrice(int weapon) const {
     if (weapon <= WeaponSRManager::kLastFreeWeapon) return Int128(0);
     if (weapon >= LevelManagerMastahSO::kFirstWeaponInPriceTable) return mastah_.UnlockPriceOfWeapon(weapon);
     return Int128(weaponShop_.unlockWeaponCostPriceArray[static_cast<std::size_t>(weapon - WeaponSRManager::kFirstBoughtWeapon)]);
-}
-
-bool AutoplayBot::UnlockAffordable() {
-    const WeaponSRManager& w = weaponShop_;
-    for (int n = 2; n <= WeaponSRManager::kWeapons; ++n) {
-        const GameObject* button = w.GreyButtUnlockGO[static_cast<std::size_t>(n - 2)];
-        if (w.unlockedWeaponBool[static_cast<std::size_t>(n)] || button == nullptr || !button->activeSelf()) continue;
-        if (UnlockPrice(n) > coins()) continue;
-        return ClickInCell(n, n <= WeaponSRManager::kLastFreeWeapon ? "FreeUnlockWeapon" : "NormalUnlockWeapon");
-    }
-    return false;
-}
-
-bool AutoplayBot::EquipStrongest() {
-    const WeaponSRManager& w = weaponShop_;
-    int best = 1;
-    double bestStrength = -1.0;
-    for (int n = 1; n <= WeaponSRManager::kWeapons; ++n) {
-        if (n >= 2 && !w.unlockedWeaponBool[static_cast<std::size_t>(n)]) continue;
-        const auto i = static_cast<std::size_t>(n - 1);
-        const double strength = AsDouble(w.currentPowerAmtArray[i]) * static_cast<double>(w.currentAmmoAmtArray[i]);
-        if (strength >= bestStrength) {
-            best = n;
-            bestStrength = strength;
-        }
-    }
-    if (best == w.eqWeaponINT) return false;
-    return ClickInCell(best, "EquipWeapon");
-}
-
-int AutoplayBot::WeaponWorthSavingFor() const {
-    const WeaponSRManager& w = weaponShop_;
-    for (int n = WeaponSRManager::kFirstBoughtWeapon; n <= WeaponSRManager::kWeapons; ++n) {
-        const GameObject* button = w.GreyButtUnlockGO[static_cast<std::size_t>(n - 2)];
-        if (w.unlockedWeaponBool[static_cast<std::size_t>(n)] || button == nullptr || !button->activeSelf()) continue;
-        return UnlockPrice(n) <= lastPayout_ * Int128(kBattlesToSaveFor) ? n : 0;
-    }
-    return 0;
-}
-
-bool AutoplayBot::BuyUpgrade() {
-    if (WeaponWorthSavingFor() != 0) return false;
-    const WeaponSRManager& w = weaponShop_;
-    const int e = w.eqWeaponINT;
-    const auto i = static_cast<std::size_t>(e - 1);
-    const double power = AsDouble(w.currentPowerAmtArray[i]);
-    const double ammo = static_cast<double>(w.currentAmmoAmtArray[i]);
-    const Int128 powerPrice = w.upgradePowerCostPriceArray[i];
-    const Int128 ammoPrice = w.upgradeAmmoCostPriceArray[i];
-    // What each purchase adds to power × ammunition, per coin; a maxed one adds nothing.
-    const double powerGain = w.maxxedPowerLevelArray[i] ? 0.0 : WeaponSRManager::PowerStep(e) * ammo / std::max(1.0, AsDouble(powerPrice));
-    const double ammoGain = w.maxxedAmmoLevelArray[i] ? 0.0 : WeaponSRManager::AmmoStep(e) * power / std::max(1.0, AsDouble(ammoPrice));
-    // The one that adds more, else the other, while the coins cover it.
-    const bool canPower = powerGain > 0.0 && powerPrice <= coins();
-    const bool canAmmo = ammoGain > 0.0 && ammoPrice <= coins();
-    if (!canPower && !canAmmo) return false;
-    const bool buyPower = canPower && (!canAmmo || powerGain >= ammoGain);
-    return ClickInCell(e, buyPower ? "UpgradingPowerButton" : "UpgradingAmmoButton");
 }
 
 bool AutoplayBot::ClickInCell(int weapon, std::string_view operation) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/ProgressLog.h"
 #include "platform/DesktopDevice.h"
 #include "scene/Game.h"
 
@@ -30,6 +31,11 @@ std::string SeedCheck(const std::string& seed) {
     return digits ? std::string() : "a seed is a whole number from 0 to 18446744073709551615, got '" + seed + "'";
 }
 
+std::string ProgressFileCheck(const std::string& file) {
+    return ProgressLog::KnowsFormat(file) ? std::string()
+                                          : "a progress file ends in .png (a plot) or .csv (a table), got '" + file + "'";
+}
+
 int Complain(std::ostream& err, const std::string& message) {
     err << "planet-toss: " << message << "\nRun with --help for more information.\n";
     return CommandLine::kBadArguments;
@@ -50,10 +56,14 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     std::string region;
     std::optional<int> fps;
     std::string renderer = "auto";
+    std::vector<std::string> progress;
 
     auto* headlessOpt = app.add_flag("--headless", headless, "Run without a window");
     auto* autoplayOpt = app.add_option("--autoplay", o.battles, "Play N battles with a bot (with --headless)")
                             ->check(CLI::Range(1, kMaxBattles));
+    auto* progressOpt =
+        app.add_option("--progress", progress, "Write the autoplay run's progress to F: .png a plot, .csv a table (repeatable)")
+            ->check(CLI::Validator(ProgressFileCheck, "F", "progress file"));
     auto* screenshotOpt = app.add_option("--screenshot", screenshot, "Render frame --frames N offscreen to this PNG");
     auto* framesOpt = app.add_option("--frames", o.frames, "Frames to run (headless or screenshot)")
                           ->check(CLI::Range(1, kMaxFrames));
@@ -78,6 +88,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     }
 
     if (autoplayOpt->count() > 0 && !headless) return {std::nullopt, Complain(err, "--autoplay goes with --headless")};
+    if (progressOpt->count() > 0 && autoplayOpt->count() == 0)
+        return {std::nullopt, Complain(err, "--progress goes with --autoplay")};
     if (spriteSheetOpt->count() > 0) {
         if (spriteSheet.empty()) return {std::nullopt, Complain(err, "--sprite-sheet needs a file name")};
         o.mode = RunMode::SpriteSheet;
@@ -107,6 +119,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
                    [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
     o.region = region.empty() ? RegionFromEnvironment() : std::optional<std::string>(region);
     o.fps = fps;
+    o.progressFiles.assign(progress.begin(), progress.end());
     o.renderer = renderer == "software" ? RendererChoice::Software : RendererChoice::Auto;
     return {o, 0};
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace pt {
 
@@ -20,6 +21,8 @@ struct LaunchOptions {
     RendererChoice renderer = RendererChoice::Auto;
     int frames = 0;                      // headless and screenshot runs
     int battles = 0;                     // autoplay runs
+    // Where an autoplay run writes its progress: .png a plot, .csv a table.
+    std::vector<std::filesystem::path> progressFiles;
     std::filesystem::path screenshotFile;
     std::filesystem::path spriteSheetFile;  // every sprite of the game in one PNG
 };

@@ -59,8 +59,11 @@ int Play(const pt::LaunchOptions& o) {
             return pt::WindowRunner(game, fps, software).Run();
         case pt::RunMode::Headless:
             return pt::HeadlessRunner(game, frameDt).Run(o.frames, std::cout);
-        case pt::RunMode::Autoplay:
-            return pt::AutoplayRunner(game, frameDt).Run(o.battles, std::cout, std::cerr);
+        case pt::RunMode::Autoplay: {
+            pt::AutoplayRunner runner(game, frameDt);
+            runner.WriteProgressTo(o.progressFiles);
+            return runner.Run(o.battles, std::cout, std::cerr);
+        }
         case pt::RunMode::Screenshot:
             return pt::ScreenshotRunner(game, frameDt, software).Run(o.frames, o.screenshotFile);
         case pt::RunMode::Automation: {

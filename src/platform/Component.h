@@ -88,6 +88,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool acting_ = false;  // OnEnable was called and OnDisable not since
+    std::size_t serial_ = 0;  // place in the world's registration order
 };
 
 }  // namespace pt

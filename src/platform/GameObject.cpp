@@ -17,6 +17,7 @@ RectTransform& GameObject::MakeRect(const RectTransform& r) {
 
 void GameObject::SetParent(GameObject* newParent) {
     if (parent_ == newParent) return;
+    world_->OnStructureChanged();
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);

@@ -17,9 +17,22 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
+std::uint64_t TransformFreeze::current_ = 0;
+std::uint64_t TransformFreeze::last_ = 0;
+
+TransformFreeze::TransformFreeze() { current_ = ++last_; }
+TransformFreeze::~TransformFreeze() { current_ = 0; }
+
 glm::mat4 Transform::WorldMatrix() const {
+    const std::uint64_t freeze = TransformFreeze::current_;
+    if (freeze != 0 && frozenAt_ == freeze) return frozenWorld_;
     const Transform* p = parent();
-    return p != nullptr ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    const glm::mat4 world = p != nullptr ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (freeze != 0) {
+        frozenWorld_ = world;
+        frozenAt_ = freeze;
+    }
+    return world;
 }
 
 Vec3 Transform::position() const {

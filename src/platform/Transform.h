@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent.
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 
 #include "platform/Math.h"
@@ -34,7 +36,28 @@ public:
     void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
 
 private:
+    friend class TransformFreeze;
     GameObject* owner_;
+    // The world matrix as worked out during the freeze numbered frozenAt_ (0: none).
+    mutable glm::mat4 frozenWorld_{1.0f};
+    mutable std::uint64_t frozenAt_ = 0;
+};
+
+// While one lives, the caller promises that no transform changes: each world matrix is
+// worked out once (its parents' with it) and reused until the freeze ends. The physics
+// step reads every body's and collider's placement this way; the numbers are the same as
+// worked out afresh each time. Main thread only.
+class TransformFreeze {
+public:
+    TransformFreeze();
+    TransformFreeze(const TransformFreeze&) = delete;
+    TransformFreeze& operator=(const TransformFreeze&) = delete;
+    ~TransformFreeze();
+
+private:
+    friend class Transform;
+    static std::uint64_t current_;  // the freeze under way, 0 when none
+    static std::uint64_t last_;
 };
 
 }  // namespace pt

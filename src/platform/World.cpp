@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -26,6 +27,7 @@ World::~World() {
 }
 
 GameObject& World::Create(std::string name, GameObject* parent) {
+    ++structure_;
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     if (parent != nullptr) o.SetParent(parent);
@@ -58,9 +60,36 @@ void World::Boot() {
     }
 }
 
+void World::Register(Component& c) {
+    ++structure_;
+    components_.push_back(&c);
+    c.serial_ = serials_.size();
+    serials_.push_back(&c);
+    if (actingBits_.size() * 64 < serials_.size()) actingBits_.push_back(0);
+}
+
+template <class F>
+void World::ForEachActing(F&& f) {
+    for (std::size_t w = 0; w < actingBits_.size(); ++w) {
+        std::uint64_t bits = actingBits_[w];
+        while (bits != 0) {
+            const int b = std::countr_zero(bits);
+            f(*serials_[w * 64 + static_cast<std::size_t>(b)]);
+            // Read again: f may have switched components on or off, later ones included.
+            bits = b == 63 ? 0 : actingBits_[w] & (~std::uint64_t{0} << (b + 1));
+        }
+    }
+}
+
 void World::OnComponentActing(Component& c, bool acting) {
     if (acting == c.acting_) return;
     c.acting_ = acting;
+    const std::uint64_t bit = std::uint64_t{1} << (c.serial_ % 64);
+    if (acting) {
+        actingBits_[c.serial_ / 64] |= bit;
+    } else {
+        actingBits_[c.serial_ / 64] &= ~bit;
+    }
     if (acting) {
         c.OnEnable();
     } else {
@@ -105,29 +134,31 @@ void World::Frame(float dt) {
     // 3. fixed steps
     FixedSteps();
     // 4. frame ticks (an index loop: a tick may create components)
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->Update();
+    ForEachActing([](Component& c) {
+        if (c.isActiveAndEnabled() && c.started_) c.Update();
+    });
     // 5. timed sequences and invocations
     sequences_.Run(time.time, time.frameCount);
     // 6. animations and particles
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled()) components_[i]->AnimationTick(time.deltaTime);
+    ForEachActing([this](Component& c) {
+        if (c.isActiveAndEnabled()) c.AnimationTick(time.deltaTime);
+    });
     // 7. late ticks
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->LateUpdate();
+    ForEachActing([](Component& c) {
+        if (c.isActiveAndEnabled() && c.started_) c.LateUpdate();
+    });
     FlushDestroyed();
     // 8. drawing
     if (renderer_ != nullptr) renderer_->Draw(*this);
 }
 
 void World::RunStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
+    ForEachActing([](Component& c) {
         if (!c.started_ && c.isActiveAndEnabled()) {
             c.started_ = true;
             c.Start();
         }
-    }
+    });
 }
 
 void World::FixedSteps() {
@@ -138,8 +169,9 @@ void World::FixedSteps() {
     time.deltaTime = step;  // inside physics ticks the frame time is the fixed step
     while (fixedAccumulator_ + 1e-6f >= step) {
         fixedAccumulator_ -= step;
-        for (std::size_t i = 0; i < components_.size(); ++i)
-            if (components_[i]->isActiveAndEnabled() && components_[i]->started_) components_[i]->FixedUpdate();
+        ForEachActing([](Component& c) {
+            if (c.isActiveAndEnabled() && c.started_) c.FixedUpdate();
+        });
         physics_->Step(step);
         for (const Physics2D::ContactPair& p : physics_->TakeBeganContacts()) {
             // Both sides hear of it, each with the other object.
@@ -167,11 +199,17 @@ World::PointerHit World::HitTest(Vec2 p) const {
         GameObject* object;
         int sortOrder;
     };
-    std::vector<Layer> canvases;
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-        Canvas* c = (*it)->Get<Canvas>();
-        if (c != nullptr && ui::RootCanvasOf(**it) == c) canvases.push_back({it->get(), c->sortOrder});
+    if (rootCanvasesAt_ != structure_) {
+        rootCanvases_.clear();
+        for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+            Canvas* c = (*it)->Get<Canvas>();
+            if (c != nullptr && ui::RootCanvasOf(**it) == c) rootCanvases_.push_back(it->get());
+        }
+        rootCanvasesAt_ = structure_;
     }
+    std::vector<Layer> canvases;
+    canvases.reserve(rootCanvases_.size());
+    for (GameObject* o : rootCanvases_) canvases.push_back({o, o->Get<Canvas>()->sortOrder});
     std::stable_sort(canvases.begin(), canvases.end(), [](const Layer& a, const Layer& b) { return a.sortOrder > b.sortOrder; });
 
     // Depth first, last drawn first: children are drawn over their parent, later
@@ -272,6 +310,7 @@ Component* World::DragHandlerAbove(GameObject* element) const {
 
 void World::FlushDestroyed() {
     if (pendingDestroy_.empty()) return;
+    ++structure_;
     std::vector<GameObject*> doomed;
     std::function<void(GameObject*)> collect = [&](GameObject* o) {
         doomed.push_back(o);
@@ -287,6 +326,7 @@ void World::FlushDestroyed() {
             if (pressed_ == c.get()) pressed_ = nullptr;
             if (dragging_ == c.get()) dragging_ = nullptr;
             std::erase(components_, c.get());
+            serials_[c->serial_] = nullptr;
         }
         if (pressedElement_ == o) pressedElement_ = nullptr;
         physics_->Forget(o);

@@ -1,6 +1,7 @@
 #pragma once
 // The world: every object of the one scene, the clocks, and the frame loop that calls
 // the components in a fixed order (see Frame).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,10 +82,17 @@ public:
 
     // Called by components when their enabled state or their object's activity changes.
     void OnComponentActing(Component& c, bool acting);
+    // Called when an object gets another parent.
+    void OnStructureChanged() { ++structure_; }
 
 private:
     friend class GameObject;
-    void Register(Component& c) { components_.push_back(&c); }
+    void Register(Component& c);
+    // Calls f on every acting component (enabled, its object active in the hierarchy) in
+    // registration order, as a loop over all of them checking each would; a component
+    // that starts acting during the loop is visited when the loop reaches its place.
+    template <class F>
+    void ForEachActing(F&& f);
     void DispatchPointer(const PointerEvent& event);
     // The nearest component up from `element` that takes drags (nullptr: none).
     Component* DragHandlerAbove(GameObject* element) const;
@@ -94,6 +102,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Every component ever registered at its serial (nullptr once destroyed), and one bit
+    // per serial for those acting: the frame's loops skip the many idle ones (hidden
+    // menus and effects) without touching them.
+    std::vector<Component*> serials_;
+    std::vector<std::uint64_t> actingBits_;
+    // The objects carrying a root canvas, newest first, as HitTest last found them; kept
+    // while no object is made, destroyed, moved to another parent or given a component.
+    mutable std::vector<GameObject*> rootCanvases_;
+    mutable std::uint64_t rootCanvasesAt_ = 0;
+    std::uint64_t structure_ = 1;  // counts those changes
     std::vector<PointerEvent> pointerQueue_;
     struct ParticleHit {
         Component* particles;

@@ -32,74 +32,83 @@ constexpr std::array<Vec2, kWeaponCount> kWeaponColliderSizes{{
 inline std::string WeaponSpriteName(int weaponNumber) { return "weapon_" + std::to_string(weaponNumber); }
 
 // The weapon shop's tables (index = weapon number − 1; the unlock prices index weapon
-// number − 11). How they were chosen:
-// - Level 0. Weapon 1 throws 10 power 40 times. Ammunition grows by one throw a weapon
-//   (40 to 104). Power is set so that a weapon, at level 0, holding the finger down (every
-//   throw after the first lands as a critical), beats the stage three past the one its
-//   padlock opens at with 15 percent to spare: 2 x power x ammunition >= 1.15 x 385 x
-//   that stage (the enemy's health there); the weapons that all open at stage 280 count
-//   on as if one opened every ten stages. Each weapon is stronger than the one before.
-// - Unlock prices of 11 to 21 rise by the same factor (2.5) from one weapon to the next,
-//   so that the step after weapon 21 lands exactly on weapon 22's 3488971401.
-// - A weapon bought for coins (11 to 22) is worth its price: at level 0 its power x
-//   ammunition beats, by 5 percent at least, what the weapon before it reaches when the
-//   price is spent on that weapon's upgrades instead (always buying the level that adds
-//   the most per coin, at the real price rule). Where the first rule gave less, power
-//   was raised to meet this one; from weapon 23 on power grows by a tenth a weapon.
-// - Upgrade base prices follow the coins a battle pays around the weapon's stage (a
-//   pick-up is worth about a coin per 1.45 stages): power costs 40 x (stage + 4) x the
-//   weapon's power step; ammunition is priced so that the share it adds to power x
-//   ammunition costs 1.2 times what power's does (kept below 1.5 x 10^9, where the
-//   price rule's 32-bit sum still has room).
-// The first cut gets a player past stage 4 and rising; the balance is tuned from here.
+// number − 11), tuned with the autoplay bot (README: "Balance"). What a weapon buys is
+// damage a battle: 2 x power x the throws left once the shields have eaten theirs (every
+// held-finger throw lands as a critical). The enemy's health rises by 385 a stage and the
+// coins a battle pays rise with the stage too, while an upgrade's price does not: a player
+// who stays on one weapon pulls away from the enemy. So each weapon is made to carry the
+// player through the stretch of stages until the next one opens, and no further:
+// - Ammunition at level 0 covers the most throws the shields eat in that stretch (measured
+//   with the bot: none to stage 14, about 25 to 35 behind the plates from 15, 200 behind
+//   the four blue ring pieces of stages 33 and 34, about 250 from stage 50 on) with 45 to
+//   spare. Weapon 1 keeps the 10 power and 40 throws the battle has always had; the early
+//   weapons add 3 throws each.
+// - Power at level 0 beats the first stage of the stretch by 5 percent, meets 90 percent
+//   of that stage's health behind the heaviest shields of the stretch, and reaches 95
+//   percent of what its last stage needs (the early weapons, to stage 19, only 70 percent
+//   of what three stages in need), so the upgrades do the rest. Stronger weapon to weapon,
+//   by 8 percent at least. The weapons that all open at stage 280 count on as if one
+//   opened every ten stages.
+// - Upgrade base prices: power costs 240 x (the stage the stretch starts at + 5) x the
+//   weapon's power step, eased below stage 50 (to 60 percent at the start), which at the
+//   coins a battle pays there makes a power level worth a battle or three; ammunition is
+//   priced so that, with 35 throws landing, a level of it adds as much damage per coin as
+//   a level of power (and costs at least 30 percent of power's price).
+// - Unlock prices of 11 to 21: about four battles' coins at the stage the padlock opens
+//   (a battle then pays some 35 hits and the final shower at a pick-up's worth), so the
+//   player saves a little, never for long; they rise with that stage. Weapon 22 and on
+//   are priced by the shared table (3488971401 coins for weapon 22), a thousand times
+//   more: they stay a long way off, and their power is set so that weapon 22 at level 0
+//   still beats weapon 21 with those coins spent on its upgrades; from 23 on power grows
+//   by a tenth a weapon.
 constexpr std::array<int32_t, kWeaponCount> kWeaponBasePower{
-        10, 17, 43, 57, 76, 89, 111, 156,
-        199, 240, 315, 474, 809, 1581, 3351, 7362,
-        16442, 36945, 82800, 185042, 413191, 931839, 1025023, 1127526,
-        1240279, 1364307, 1500738, 1650812, 1815894, 1997484, 2197233, 2416957,
-        2658653, 2924519, 3216971, 3538669, 3892536, 4281790, 4709969, 5180966,
-        5699063, 6268970, 6895868, 7585455, 8344001, 9178402, 10096243, 11105868,
-        12216455, 13438101, 14781912, 16260104, 17886115, 19674727, 21642200, 23806421,
-        26187064, 28805771, 31686349, 34854984, 38340483, 42174532, 46391986, 51031185,
-        56134304,
+        10, 19, 27, 33, 75, 82, 118, 139,
+        200, 240, 269, 295, 320, 346, 374, 404,
+        437, 472, 510, 551, 596, 420470, 462518, 508770,
+        559648, 615613, 677175, 744893, 819383, 901322, 991455, 1090601,
+        1199662, 1319629, 1451592, 1596752, 1756428, 1932071, 2125279, 2337807,
+        2571588, 2828747, 3111622, 3422785, 3765064, 4141571, 4555729, 5011302,
+        5512433, 6063677, 6670045, 7337050, 8070756, 8877832, 9765616, 10742178,
+        11816396, 12998036, 14297840, 15727625, 17300388, 19030427, 20933470, 23026818,
+        25329500,
 };
 constexpr std::array<int32_t, kWeaponCount> kWeaponBaseAmmo{
-        40, 41, 42, 43, 44, 45, 46, 47,
-        48, 49, 50, 51, 52, 53, 54, 55,
-        56, 57, 58, 59, 60, 61, 62, 63,
-        64, 65, 66, 67, 68, 69, 70, 71,
-        72, 73, 74, 75, 76, 77, 78, 79,
-        80, 81, 82, 83, 84, 85, 86, 87,
-        88, 89, 90, 91, 92, 93, 94, 95,
-        96, 97, 98, 99, 100, 101, 102, 103,
-        104,
+        40, 43, 46, 49, 52, 70, 120, 245,
+        255, 295, 297, 299, 301, 303, 305, 307,
+        309, 311, 313, 315, 317, 319, 321, 323,
+        325, 327, 329, 331, 333, 335, 337, 339,
+        341, 343, 345, 347, 349, 351, 353, 355,
+        357, 359, 361, 363, 365, 367, 369, 371,
+        373, 375, 377, 379, 381, 383, 385, 387,
+        389, 391, 393, 395, 397, 399, 401, 403,
+        405,
 };
 constexpr std::array<int32_t, kWeaponCount> kWeaponBasePowerPrice{
-        160, 320, 1080, 1920, 3200, 4560, 6720, 10880,
-        15840, 21600, 30720, 41440, 53760, 67680, 83200, 100320,
-        119040, 139360, 161280, 184800, 229600, 278400, 331200, 388000,
-        448800, 513600, 582400, 655200, 732000, 812800, 1056000, 1315200,
-        1646400, 1945600, 2260800, 2592000, 2939200, 3302400, 3681600, 4076800,
-        4488000, 5222400, 5988800, 6787200, 7617600, 8480000, 9374400, 10300800,
-        11259200, 12249600, 35076000, 36784000, 38532000, 40320000, 42148000, 44016000,
-        45924000, 47872000, 49860000, 51888000, 27552000, 30368000, 33264000, 36240000,
-        39296000,
+        720, 2396, 5132, 9031, 14198, 20736, 31920, 56448,
+        89424, 132000, 187200, 252000, 326400, 410400, 504000, 607200,
+        720000, 842400, 974400, 1116000, 1386000, 1680000, 1998000, 2340000,
+        2706000, 3096000, 3510000, 3948000, 4410000, 4896000, 6360000, 7920000,
+        9912000, 11712000, 13608000, 15600000, 17688000, 19872000, 22152000, 24528000,
+        27000000, 31416000, 36024000, 40824000, 45816000, 51000000, 56376000, 61944000,
+        67704000, 73656000, 210900000, 221160000, 231660000, 242400000, 253380000, 264600000,
+        276060000, 287760000, 299700000, 311880000, 165600000, 182520000, 199920000, 217800000,
+        236160000,
 };
 constexpr std::array<int32_t, kWeaponCount> kWeaponBaseAmmoPrice{
-        48, 80, 442, 764, 1327, 1804, 2780, 5417,
-        8756, 12696, 38707, 66025, 125457, 269188, 619563, 1464904,
-        3495099, 8337903, 19734952, 46367134, 162631978, 382756688, 438048539, 499977243,
-        569288061, 646807454, 733451590, 830235241, 938283112, 1058840214, 1500000000, 1500000000,
-        1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000,
-        1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000,
-        1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000,
-        1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000, 1500000000,
-        1500000000,
+        216, 718, 1539, 2709, 6085, 8096, 15373, 28022,
+        56777, 90514, 239794, 303428, 373028, 450788, 538560, 637165,
+        749142, 873874, 1014171, 1171268, 2022994, 2318400, 2648777, 3016594,
+        3428537, 3887691, 4397142, 4964811, 5594399, 6289611, 9412800, 10552457,
+        12226148, 13652845, 15232320, 16981714, 18910080, 21035931, 23378880, 25969645,
+        36025714, 39956400, 44285142, 49044342, 54282000, 60048857, 66383485, 73356342,
+        81010800, 89423485, 118390628, 130560891, 143924502, 158591931, 174678582, 192326400,
+        211683908, 232906217, 256155017, 281645074, 361173600, 396854640, 435939840, 478753440,
+        525603600,
 };
 // Unlock prices of weapons 11 to 21; 2 to 10 are free, 22 on are priced by the shared record.
 constexpr std::array<int32_t, 11> kWeaponUnlockPrices11To21{
-        146338, 365845, 914613, 2286532, 5716331, 14290827,
-        35727067, 89317668, 223294170, 558235424, 1395588560,
+        59430, 69335, 79240, 89145, 97635, 107540,
+        117445, 127350, 137255, 147160, 157065,
 };
 
 }  // namespace pt

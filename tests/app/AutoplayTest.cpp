@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -104,6 +105,24 @@ TEST(AutoplayTest, TheProgramPlaysBattlesAndTheSameSeedPrintsTheSame) {
 
     EXPECT_EQ(b.out, a.out);
     EXPECT_TRUE(std::filesystem::exists(first / "data" / "myFile.qsv")) << "the run ends by going to the background";
+}
+
+TEST(AutoplayTest, TheProgramWritesTheRunsProgressAsAPlotAndATable) {
+    TempFolder folder;
+    const std::string plot = (folder / "run.png").string(), table = (folder / "run.csv").string();
+    const Printed p = Autoplay(folder, "--autoplay 4 --seed 2 --progress '" + plot + "' --progress '" + table + "'");
+    ASSERT_EQ(p.exitCode, 0) << p.out;
+    ASSERT_EQ(p.lines.size(), 6u) << p.out;
+    EXPECT_EQ(p.lines[5].rfind("progress: stage 20 not reached, stage 50 not reached, stage 100 not reached; longest losing run", 0), 0u)
+        << p.lines[5];
+    EXPECT_TRUE(std::filesystem::exists(plot));
+    std::ifstream csv(table);
+    int rows = 0;
+    for (std::string line; std::getline(csv, line);) ++rows;
+    EXPECT_EQ(rows, 1 + 4) << "a header and a row a battle";
+
+    const Printed bad = Autoplay(folder, "--autoplay 1 --progress '/nonexistent-folder/run.png'");
+    EXPECT_EQ(bad.exitCode, 1) << "a progress file that cannot be written fails the run";
 }
 
 TEST(AutoplayTest, AnswersTheConsentQuestionsThenUnlocksEquipsAndUpgradesWhileTheCoinsLast) {

@@ -44,6 +44,12 @@ TEST(CommandLineTest, ModesAndSharedSettings) {
     EXPECT_EQ(autoplay.options->mode, RunMode::Autoplay);
     EXPECT_EQ(autoplay.options->battles, 30);
     EXPECT_EQ(autoplay.options->seed, 1u);
+    EXPECT_TRUE(autoplay.options->progressFiles.empty());
+
+    const CommandLineResult progress =
+        ParseArgs({"--headless", "--autoplay", "30", "--progress", "run.png", "--progress", "run.CSV"});
+    ASSERT_TRUE(progress.options);
+    EXPECT_EQ(progress.options->progressFiles, (std::vector<std::filesystem::path>{"run.png", "run.CSV"}));
 
     const CommandLineResult shot = ParseArgs({"--screenshot", "out.png", "--frames", "30"});
     ASSERT_TRUE(shot.options);
@@ -72,7 +78,7 @@ TEST(CommandLineTest, HelpAndVersionExitAtOnceWithZero) {
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 0);
     for (const char* flag : {"--headless", "--autoplay", "--screenshot", "--frames", "--automation", "--sprite-sheet", "--data-dir",
-                             "--region", "--seed", "--fps", "--renderer", "--version"})
+                             "--region", "--seed", "--fps", "--renderer", "--progress", "--version"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }
 
@@ -97,6 +103,9 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--sprite-sheet", "s.png", "--screenshot", "x.png", "--frames", "1"}, "excludes"},
         {{"--sprite-sheet", "s.png", "--headless"}, "excludes"},
         {{"--sprite-sheet", ""}, "--sprite-sheet needs a file name"},
+        {{"--headless", "--frames", "10", "--progress", "p.png"}, "--progress goes with --autoplay"},
+        {{"--headless", "--autoplay", "3", "--progress", "p.txt"}, "ends in .png (a plot) or .csv"},
+        {{"--headless", "--autoplay", "3", "--progress", ".png"}, "ends in .png (a plot) or .csv"},
         {{"--fps", "0"}, "--fps"},
         {{"--fps", "100000"}, "--fps"},
         {{"--seed", "-1"}, "--seed"},

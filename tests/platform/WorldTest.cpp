@@ -2,6 +2,7 @@
 // sequences in scaled time, and where a press goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,49 @@ TEST(WorldTest, SequenceHidingItsOwnObjectStopsCleanly) {
     for (int i = 0; i < 5; ++i) world.Frame(kFrame);
     EXPECT_EQ(s.after, 0);
     EXPECT_EQ(world.sequences().CountOf(s), 0);
+}
+
+// Shows one object and hides another from its frame tick.
+class Switcher : public Component {
+public:
+    Switcher(GameObject* show, GameObject* hide) : show_(show), hide_(hide) {}
+    std::string_view TypeName() const override { return "Switcher"; }
+    void Update() override {
+        if (!armed) return;
+        show_->SetActive(true);
+        hide_->SetActive(false);
+    }
+    bool armed = false;
+
+private:
+    GameObject* show_;
+    GameObject* hide_;
+};
+
+TEST(WorldTest, AComponentSwitchedOnDuringTheFrameTickIsReachedInItsTurnAndOneSwitchedOffIsNot) {
+    std::vector<std::string> log;
+    World world;
+    // Idle components between them, so the three sit far apart in the frame's order.
+    GameObject& early = world.Create("early");
+    early.Add<Recorder>(log, "early");
+    GameObject& shown = world.Create("shown");
+    GameObject& hidden = world.Create("hidden");
+    Switcher& switcher = world.Create("switcher").Add<Switcher>(&shown, &hidden);
+    for (int i = 0; i < 70; ++i) world.Create("idle" + std::to_string(i)).Add<Recorder>(log, "idle").SetEnabled(false);
+    shown.Add<Recorder>(log, "shown");
+    hidden.Add<Recorder>(log, "hidden");
+    world.Boot();
+    world.Frame(kFrame);  // every recorder has started
+    shown.SetActive(false);
+    switcher.armed = true;
+    log.clear();
+
+    world.Frame(kFrame);
+    auto has = [&](const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); };
+    EXPECT_TRUE(has("early:update"));
+    EXPECT_TRUE(has("shown:update")) << "switched on before the loop reached it";
+    EXPECT_FALSE(has("hidden:update")) << "switched off before the loop reached it";
+    EXPECT_FALSE(has("idle:update")) << "disabled components are not ticked";
 }
 
 TEST(WorldTest, LifecycleOnHideShowAndLateActivation) {

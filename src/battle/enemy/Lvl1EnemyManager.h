@@ -98,6 +98,9 @@ public:
     };
     // Stages below 5 have no shield row at all (nothing is drawn or written).
     static constexpr int32_t kFirstShieldStage = 5;
+    // The coin spray of a hit reaches up to this many coins above the coin bonus level
+    // (the upper bound is never drawn); the lower bound is half of it.
+    static constexpr int32_t kCoinSprayAboveBonus = 11;
     static ShieldPlan ShieldPlanOf(int32_t stage);
 
     // A draw that avoids last battle's value: r, or the next one up (wrapping to 0).

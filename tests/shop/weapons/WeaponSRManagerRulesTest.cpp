@@ -112,7 +112,7 @@ TEST(WeaponSRManagerRulesTest, LabelsShowWholeNumbersBelow1000ThenThreeDecimalsA
 }
 
 // The tables: weapon 1 as the battle has always thrown it, each weapon stronger at level
-// 0 than the one before, the shop's unlock prices rising to meet the shared table's, and
+// 0 than the one before, the shop's unlock prices rising up to the shared table's, and
 // a bought weapon worth more than its price spent on the weapon before it.
 int64_t Strength(int n) {
     const auto i = static_cast<std::size_t>(n - 1);
