@@ -26,12 +26,13 @@ echo "== packager build (Debian flags, no tests or benchmarks) and its install"
 # GoogleTest and Google Benchmark hidden from CMake: a packager's build needs neither.
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DPT_WERROR=ON -DPT_TESTS=OFF -DPT_BENCH=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -fdump-ipa-modref" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build-deb -j"$jobs"
 scripts/check-install build-deb
 # The package's -O2 batches are where GCC 12 once summed up a function wrongly and
-# dropped its callers' stores; the check lists any function it does that to again.
+# dropped its callers' stores; the check lists any function it does that to again, from
+# the mod/ref dumps the build above wrote (the dumps change no code).
 scripts/check-modref build-deb
 
 echo "== fuzz targets (libFuzzer, short fixed runs)"

@@ -4,6 +4,7 @@
 
 #include "app/PointerReach.h"
 #include "platform/Component.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "scene/Game.h"
 
 namespace pt {
@@ -23,6 +24,8 @@ std::optional<Vec2> ShortcutPoint(Game& game, Shortcut shortcut) {
 
 bool OpenSettingsInMenus(Game& game) {
     if (game.Screen() != "menus") return false;
+    // A full-screen house ad covers the menus: the key, like a finger, reaches only the ad.
+    if (game.ads().InterstitialOnScreen() || game.ads().RewardedOnScreen()) return false;
     Component* flow = game.FindSingleton("LevelManager");
     return flow != nullptr && flow->Call("OpenMainSettingsMenu");
 }

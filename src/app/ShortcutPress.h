@@ -20,7 +20,8 @@ inline constexpr std::array<std::string_view, 1> kModeShortcut = {"PlayahControl
 inline constexpr std::array<std::string_view, 2> kSettingsShortcut = {"LevelManager.OpenMainSettingsMenu", "LevelManager.CloseMainSettingsMenu"};
 
 // Esc in the menus, which show no gear: the settings menu opens all the same. False on any
-// other screen (once open, its close button is what Esc presses).
+// other screen and while a full-screen house ad is up (once open, its close button is what
+// Esc presses).
 bool OpenSettingsInMenus(Game& game);
 
 // Where a finger would press the first button of `shortcut` it can reach right now

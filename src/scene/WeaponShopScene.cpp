@@ -368,8 +368,13 @@ void BuildWeaponShop(World& world, const SceneContext& context, SceneRefs& refs,
     title.outline = 5.0f;
 
     // The list: its own canvas (so the shop can make it ignore touches), the scroll view,
-    // and the content that moves, holding the cells from the top down.
-    GameObject& list = ui::MakeGroup(world, panel, "WeaponList", RectTransform::At(kLayout.listPosition, kLayout.listSize));
+    // and the content that moves, holding the cells from the top down. The list's own
+    // clear face takes the presses and the wheel between and beside the cells, so the list
+    // scrolls wherever the finger is on it.
+    Image& face = ui::MakeImage(world, panel, "WeaponList", RectTransform::At(kLayout.listPosition, kLayout.listSize), "",
+                                Rgb(0x000000, 0.0f));
+    face.raycastTarget = true;
+    GameObject& list = face.gameObject();
     Canvas& listCanvas = list.Add<Canvas>();
     listCanvas.sortOrder = canvas.Get<Canvas>()->sortOrder;
     const float contentHeight = kLayout.firstCellTop * 2.0f + kLayout.cellPitch * static_cast<float>(kWeaponCount);

@@ -323,6 +323,23 @@ TEST(SettingsMenuTest, EscapeOpensTheMenuInBattleAndInTheMenusAndClosesItAgain) 
     EXPECT_TRUE(f.lm().SettingsMenuGO->activeInHierarchy());
     EXPECT_EQ(PressEscape(f), "CloseMainSettingsMenu") << "the menu's close button is over the menus too";
     EXPECT_FALSE(f.lm().SettingsMenuGO->activeInHierarchy());
+
+    // An interstitial over the menus: the key opens nothing behind it.
+    SimulatedAdNetwork& ads = f.game->ads();
+    ads.Configure(true, 0.0f);
+    const InterstitialId inter = ads.CreateInterstitial("inter", {});
+    ads.LoadAd(inter, AdRequest::Builder().Build());
+    f.Step();
+    ads.Show(inter);
+    f.Step();
+    ASSERT_TRUE(ads.InterstitialOnScreen());
+    EXPECT_EQ(PressEscape(f), "nothing");
+    EXPECT_FALSE(f.lm().SettingsMenuGO->activeInHierarchy()) << "no menu waits behind the ad";
+    f.Step(30 * 6);
+    ASSERT_TRUE(ads.CloseInterstitial());
+    f.Step();
+    EXPECT_EQ(PressEscape(f), "OpenMainSettingsMenu in the menus");
+    EXPECT_EQ(PressEscape(f), "CloseMainSettingsMenu");
     ASSERT_TRUE(f.Click(f.Child(*f.lm().TapHereToPlayCanvasGO, "TapArea")));
     ASSERT_EQ(f.game->Screen(), "battle");
     EXPECT_EQ(PressEscape(f), "OpenMainSettingsMenu");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/PointerReach.h"
+#include "platform/Input.h"
 #include "platform/PrefsStore.h"
 #include "platform/ScriptedRandom.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -218,6 +220,56 @@ TEST(WeaponSRManagerTest, TheListKeepsWhereItWasScrolledWhileItIsHidden) {
     EXPECT_NEAR(s.jibunSRPos, 0.25f, 1e-3f);
     t.OpenShop(0, Int128(0));
     EXPECT_NEAR(s.jibunSR->verticalNormalizedPosition(), 0.25f, 1e-3f);
+}
+
+// Between two cells and beside them there is no button, only the list: the wheel and a
+// finger scroll it there too, and the list keys (which aim at the list's centre) find it
+// when a gap sits at the centre.
+TEST(WeaponSRManagerTest, TheListScrollsFromTheGapsBetweenAndBesideItsCells) {
+    WeaponShopFixture t;
+    t.OpenShop(0, Int128(0));
+    WSR& s = t.shop();
+    World& w = t.game->world();
+    GameObject& content = *s.jibunSR->content;
+    const Rect view = ui::RectOf(s.jibunSR->gameObject());
+    const float gap12 = (ui::RectOf(t.Cell(1)).min.y + ui::RectOf(t.Cell(2)).max.y) * 0.5f;
+    const float gap23 = (ui::RectOf(t.Cell(2)).min.y + ui::RectOf(t.Cell(3)).max.y) * 0.5f;
+    const float beside = ui::RectOf(t.Cell(2)).min.x - 2.0f;
+    ASSERT_GT(beside, view.min.x);
+    const struct {
+        const char* where;
+        Vec2 at;
+    } spots[] = {
+        {"between cells 1 and 2", {view.center().x, gap12}},
+        {"beside cell 2", {beside, ui::RectOf(t.Cell(2)).center().y}},
+    };
+    for (const auto& spot : spots) {
+        content.rect()->anchoredPosition.y = 0.0f;
+        w.QueuePointer({PointerPhase::Scroll, spot.at, -1.0f, 0});
+        t.Step();
+        EXPECT_FLOAT_EQ(content.rect()->anchoredPosition.y, s.jibunSR->scrollSensitivity) << "the wheel " << spot.where;
+
+        content.rect()->anchoredPosition.y = 0.0f;
+        w.QueuePointer({PointerPhase::Down, spot.at});
+        for (int i = 1; i <= 10; ++i) {
+            w.QueuePointer({PointerPhase::Move, spot.at + Vec2(0.0f, 20.0f * static_cast<float>(i))});
+            t.Step();
+        }
+        w.QueuePointer({PointerPhase::Up, spot.at + Vec2(0.0f, 200.0f)});
+        t.Step();
+        EXPECT_GT(content.rect()->anchoredPosition.y, 150.0f) << "a drag " << spot.where;
+    }
+
+    // The gap between cells 2 and 3 at the list's centre, where the list keys aim.
+    s.jibunSR->velocity = Vec2(0.0f);
+    content.rect()->anchoredPosition.y = view.center().y - gap23;
+    t.Step();
+    const std::optional<Vec2> centre = PointerReach(w, &t.game->ads()).VisibleList();
+    ASSERT_TRUE(centre.has_value()) << "the list keys find the list";
+    const float before = content.rect()->anchoredPosition.y;
+    w.QueuePointer({PointerPhase::Scroll, *centre, 0.0f, -1});
+    t.Step();
+    EXPECT_FLOAT_EQ(content.rect()->anchoredPosition.y, before + view.size().y) << "Page Down";
 }
 
 TEST(WeaponSRManagerTest, LeavingForBattleDuringTheUnlockEffectStillOwnsAndSavesTheWeapon) {
