@@ -62,7 +62,7 @@ Figures RunBattle(bool software) {
     game.ToMenus();
     game.Step(kMenuFrames);
     for (const std::string& name : game.game().clips().Names())
-        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(float));
+        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(std::int16_t));
     f.atlas = static_cast<double>(renderer->atlasBytes());
     f.texts = static_cast<double>(renderer->textBytes());
     f.copies = static_cast<double>(renderer->copyBytes());
