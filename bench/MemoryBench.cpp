@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/HeapTuning.h"
 #include "platform/World.h"
 #include "platform/audio/ClipLibrary.h"
 #include "render/Renderer.h"
@@ -47,6 +48,7 @@ struct Figures {
 // The child's run: the peak is reset to what it holds on arrival, then the battle.
 Figures RunBattle(bool software) {
     Figures f;
+    ShareOneHeapBetweenThreads();  // as the game's main() does
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     f.startKiB = StatusKiB("VmRSS:");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -33,6 +33,11 @@ constexpr const char* kTitle = "Planet Toss";
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
+#if defined(__GLIBC__)
+// Blocks of this size and more are mapped on pages of their own once the atlas is built.
+constexpr int kOwnPagesBytes = 128 * 1024;
+#endif
+
 // A text's copies go before its texture does, so no copy outlives the texture it was made from.
 static_assert(CopyCache::kKeepFrames < TextCache::kKeepFrames);
 
@@ -185,6 +190,12 @@ void Renderer::BuildAtlas(const AtlasImages& rasterised) {
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
     malloc_trim(0);
+    // From here on, large blocks (sprite copies, SDL's scaling surfaces, text) get pages
+    // of their own, returned as they are freed. glibc would otherwise raise this threshold
+    // to the largest block freed so far (an atlas page), after which such blocks come from
+    // the heap, whose freed pages stay resident. (Start-up, which makes and drops many
+    // large sound and sprite buffers, runs faster on the raised one.)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
 #endif
 }
 
