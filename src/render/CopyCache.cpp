@@ -44,6 +44,21 @@ Uint32 Tinted(Uint32 p, SDL_Color c) {
 }
 }  // namespace
 
+CopyCache::LockedPixels::LockedPixels(SDL_Texture* copy) : texture(copy) {
+    void* pixels = nullptr;
+    int bytesPerRow = 0;
+    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &bytesPerRow) == 0) {
+        data = static_cast<const Uint32*>(pixels);
+        pitch = bytesPerRow / 4;
+    } else {
+        texture = nullptr;
+    }
+}
+
+CopyCache::LockedPixels::~LockedPixels() {
+    if (texture != nullptr) SDL_UnlockTexture(texture);
+}
+
 std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>{}(k.texture);
     for (int v : {k.sx, k.sy, k.sw, k.sh, k.flip}) h = h * 1000003u ^ std::hash<int>{}(v);
@@ -96,7 +111,7 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     }
     // Only a copy that is drawn tinted keeps its pixels a second time, for our blend.
     if (s->pixels.empty() && OwnBlendApplies(tint, blend)) s->pixels = ReadCopy(s->texture, out.w, out.h);
-    if (BlendOwn(s->pixels, out.w, out.h, {out.x, out.y}, tint, blend)) return;
+    if (BlendOwn(s->pixels.empty() ? nullptr : s->pixels.data(), out.w, out.w, out.h, {out.x, out.y}, tint, blend)) return;
     if (s->texture == nullptr) {  // unscaled: SDL draws the sprite itself
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
@@ -126,12 +141,12 @@ bool CopyCache::OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const {
            SDL_GetRenderTarget(renderer_) == nullptr;
 }
 
-bool CopyCache::BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
-    if (pixels.empty() || !OwnBlendApplies(tint, blend)) return false;
+bool CopyCache::BlendOwn(const Uint32* pixels, int pitch, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
+    if (pixels == nullptr || !OwnBlendApplies(tint, blend)) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
-    TintedBlend::Blend(pixels.data(), w, w, h, frameSurface_, at, clip, tint);
+    TintedBlend::Blend(pixels, pitch, w, h, frameSurface_, at, clip, tint);
     return true;
 }
 
@@ -181,7 +196,10 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
         }
     }
     t.lastColor = color;
-    if (!copy && BlendOwn(t.pixels, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
+    if (!copy && OwnBlendApplies(color, SDL_BLENDMODE_BLEND)) {
+        const LockedPixels pixels(t.texture);
+        if (BlendOwn(pixels.data, pixels.pitch, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
+    }
     SDL_SetTextureBlendMode(from, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(from, tint);
     const SDL_Rect at{x - t.offsetX, y - t.offsetY, t.width, t.height};
@@ -193,8 +211,13 @@ void CopyCache::Tint(Turned& t, SDL_Color color) {
         t.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
         if (t.tinted == nullptr) return;
     }
-    std::vector<Uint32> tinted(t.pixels.size());
-    std::transform(t.pixels.begin(), t.pixels.end(), tinted.begin(), [color](Uint32 p) { return Tinted(p, color); });
+    const LockedPixels pixels(t.texture);
+    if (pixels.data == nullptr) return;
+    std::vector<Uint32> tinted(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height));
+    for (int y = 0; y < t.height; ++y) {
+        const Uint32* row = pixels.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.pitch);
+        std::transform(row, row + t.width, tinted.begin() + static_cast<std::ptrdiff_t>(y) * t.width, [color](Uint32 p) { return Tinted(p, color); });
+    }
     SDL_UpdateTexture(t.tinted, nullptr, tinted.data(), t.width * 4);
     t.tint = color;
 }
@@ -293,13 +316,13 @@ void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src,
             kept.push_back(at(px, py));
             t.opaque = t.opaque && (kept.back() >> 24) == 0xFFu;
         }
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    // Streaming: its pixels can be read where they are, for our blend and the tinted copy.
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.width, t.height);
     if (t.texture == nullptr) {
         t.made = false;
         return;
     }
     SDL_UpdateTexture(t.texture, nullptr, kept.data(), t.width * 4);
-    t.pixels = std::move(kept);
 }
 
 void CopyCache::Free(Turned& t) {
@@ -359,7 +382,7 @@ std::size_t CopyCache::bytes() const {
         return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     };
     std::size_t n = 0;
-    for (const auto& [key, t] : turned_) n += textureBytes(t.texture) + textureBytes(t.tinted) + t.pixels.size() * 4;
+    for (const auto& [key, t] : turned_) n += textureBytes(t.texture) + textureBytes(t.tinted);
     for (const auto* map : {&upright_, &forTurning_})
         for (const auto& [key, s] : *map) n += textureBytes(s.texture) + s.pixels.size() * 4;
     return n;
