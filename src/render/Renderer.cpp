@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Camera.h"
 #include "platform/AtomicFile.h"
@@ -169,23 +170,24 @@ void Renderer::SetSprites(const SpriteLibrary& library) {
     BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
 }
 
-void Renderer::SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised) {
+void Renderer::SetSprites(const SpriteLibrary& library, AtlasImages rasterised) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (rasterised.scale != AtlasScaleFor(Letterbox(w, h))) {
+        rasterised = {};  // drawn again at the scale the window has
         SetSprites(library);
         return;
     }
     library_ = library;
     haveSprites_ = true;
-    BuildAtlas(rasterised);
+    BuildAtlas(std::move(rasterised));
 }
 
 void Renderer::BuildAtlas(float scale) { BuildAtlas(Atlas::Rasterize(library_, scale)); }
 
-void Renderer::BuildAtlas(const AtlasImages& rasterised) {
+void Renderer::BuildAtlas(AtlasImages rasterised) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
-    atlas_->Build(renderer_, library_, rasterised);
+    atlas_->Build(renderer_, library_, std::move(rasterised));
     onScreen_ = false;
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
