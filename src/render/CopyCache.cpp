@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace pt {
@@ -309,20 +310,28 @@ void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src,
     t.offsetX = offsetX - x0;
     t.offsetY = offsetY - y0;
     t.opaque = opaque;
-    std::vector<Uint32> kept;
-    kept.reserve(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height));
-    for (int py = y0; py <= y1; ++py)
-        for (int px = x0; px <= x1; ++px) {
-            kept.push_back(at(px, py));
-            t.opaque = t.opaque && (kept.back() >> 24) == 0xFFu;
-        }
-    // Streaming: its pixels can be read where they are, for our blend and the tinted copy.
+    for (int py = y0; py <= y1 && t.opaque; ++py)
+        for (int px = x0; px <= x1; ++px) t.opaque = t.opaque && (at(px, py) >> 24) == 0xFFu;
+    // Streaming: its pixels are written, and later read (for our blend and the tinted
+    // copy), where the texture keeps them.
     t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.width, t.height);
     if (t.texture == nullptr) {
         t.made = false;
         return;
     }
-    SDL_UpdateTexture(t.texture, nullptr, kept.data(), t.width * 4);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.texture, nullptr, &locked, &pitch) != 0) {
+        SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+        t.made = false;
+        return;
+    }
+    for (int py = y0; py <= y1; ++py)
+        std::memcpy(static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(py - y0) * pitch,
+                    &pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x0)],
+                    static_cast<std::size_t>(t.width) * sizeof(Uint32));
+    SDL_UnlockTexture(t.texture);
 }
 
 void CopyCache::Free(Turned& t) {
