@@ -246,6 +246,13 @@ bool Painter::ClipIsOutput(const SDL_Rect& clip) const {
     return SDL_RectEmpty(&clip) || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outputWidth_ && clip.y + clip.h >= outputHeight_);
 }
 
+void Painter::Covered() {
+    if (fingerprint_ == nullptr) return;
+    fingerprint_->Restart();
+    fingerprint_->Add(outputWidth_);
+    fingerprint_->Add(outputHeight_);
+}
+
 Painter::PixelBox Painter::Clip() const {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);

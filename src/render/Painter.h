@@ -49,9 +49,12 @@ public:
     }
     void AddBytes(const void* data, std::size_t size);
     std::uint64_t value() const { return hash_; }
+    // Forgets everything added so far.
+    void Restart() { hash_ = kBasis; }
 
 private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ull;  // FNV-1a's offset basis
+    static constexpr std::uint64_t kBasis = 0xcbf29ce484222325ull;  // FNV-1a's offset basis
+    std::uint64_t hash_ = kBasis;
 };
 
 class Painter {
@@ -78,6 +81,10 @@ public:
     // Triangles fanned around the first vertex; a null region texture fills with colour only.
     void Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices);
     void FillRect(Vec2 topLeft, Vec2 bottomRight, Color color);
+    // Everything drawn so far lies under a modal panel's dim: out of reach, and what
+    // changes there alone is not worth a frame. A fingerprint keeps only what is drawn
+    // from here on; drawing goes on as before.
+    void Covered();
 
     // The output rectangle drawing is kept within, in whole pixels (right and bottom
     // excluded); with no clip set, the whole output.
