@@ -436,6 +436,35 @@ TEST(RendererTest, AFrameThatWouldDrawWhatIsOnScreenIsSkipped) {
     }
 }
 
+TEST(RendererTest, AnAnimationThatStopsIsSkippedAgain) {
+    RenderFixture f;
+    f.renderer->SetSkipUnchangedFrames(true);
+    SpriteRenderer& red = f.Sprite("red", {0, 0});
+    f.world.Boot();
+    f.world.Frame(0.03f);
+    // Moving frame after frame, each is drawn (summed up as it is drawn, not beforehand).
+    for (int i = 0; i < 5; ++i) {
+        red.gameObject().transform.localPosition.x += 0.05f;
+        f.world.Frame(0.03f);
+    }
+    EXPECT_EQ(f.renderer->framesSkipped(), 0u);
+    // Stopped: the first still frame finds it out, the ones after are not drawn.
+    for (int i = 0; i < 4; ++i) f.world.Frame(0.03f);
+    EXPECT_EQ(f.renderer->framesSkipped(), 3u);
+    const RgbaImage shown = f.Frame();
+    f.renderer->SetSkipUnchangedFrames(false);
+    EXPECT_EQ(f.Frame().pixels, shown.pixels) << "the picture kept is the sprite where it stopped";
+    // Moving again, every frame is drawn from the first.
+    f.renderer->SetSkipUnchangedFrames(true);
+    const std::uint64_t skipped = f.renderer->framesSkipped();
+    for (int i = 0; i < 3; ++i) {
+        red.gameObject().transform.localPosition.x += 0.05f;
+        const RgbaImage moved = f.Frame();
+        EXPECT_EQ(f.renderer->framesSkipped(), skipped) << "move " << i;
+        EXPECT_NE(moved.pixels, shown.pixels) << "move " << i;
+    }
+}
+
 TEST(RendererTest, BehindAModalDimOnlyWhatIsAboveItDrawsAFrame) {
     // A sprite that moves every frame behind a full-canvas dim, and a panel over the dim.
     struct Case {
