@@ -49,8 +49,10 @@ CanvasPainter::CanvasPainter(Painter& painter, const Atlas& atlas, TextCache& te
 
 void CanvasPainter::DrawCanvases(const World& world) {
     std::vector<std::pair<int, const GameObject*>> roots;
+    // Only shown canvases are drawn: the hidden majority of the scene (shops, effects
+    // waiting their turn) is passed over before its components are looked at.
     for (const auto& o : world.objects())
-        if (ui::IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
+        if (o->activeInHierarchy() && ui::IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
     // Lower sort orders first; among equals, the order the canvases were made in.
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     frame_ = painter_.Clip();
