@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace pt {
 
@@ -54,6 +55,21 @@ Uint32 Tinted(Uint32 p, SDL_Color c) {
     auto channel = [](Uint32 v, Uint8 k) { return v * k / 255u; };
     return (p & 0xFF000000u) | channel(p >> 16 & 0xFFu, c.r) << 16 | channel(p >> 8 & 0xFFu, c.g) << 8 | channel(p & 0xFFu, c.b);
 }
+// Where SDL puts a turned rectangle of the whole-pixel size of `dst`, from the output
+// rectangle's corner: the bounds of its pixel centres turned about the exact centre.
+SDL_Point TurnedCorner(const SDL_FRect& dst, double degrees) {
+    const double w = std::floor(static_cast<double>(dst.w)), h = std::floor(static_cast<double>(dst.h));
+    const double radians = degrees * (3.14159265358979323846264338327950288 / 180.0);
+    const double sn = std::sin(radians), cs = std::cos(radians);
+    const double cx = static_cast<double>(dst.w * 0.5f), cy = static_cast<double>(dst.h * 0.5f);
+    double minX = std::numeric_limits<double>::max(), minY = minX;
+    for (const std::array<double, 2> p : {std::array{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}}) {
+        const double sx = p[0] - cx, sy = p[1] - cy;
+        minX = std::min(minX, cs * sx - sn * sy + cx);
+        minY = std::min(minY, sn * sx + cs * sy + cy);
+    }
+    return {static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY))};
+}
 }  // namespace
 
 CopyCache::LockedPixels::LockedPixels(SDL_Texture* copy) : texture(copy) {
@@ -73,7 +89,7 @@ CopyCache::LockedPixels::~LockedPixels() {
 
 std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>{}(k.texture);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.flip}) h = h * 1000003u ^ std::hash<int>{}(v);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.flip, k.cornerX, k.cornerY}) h = h * 1000003u ^ std::hash<int>{}(v);
     for (float v : {k.w, k.h}) h = h * 1000003u ^ std::hash<float>{}(v);
     return h * 1000003u ^ std::hash<double>{}(k.degrees);
 }
@@ -173,7 +189,16 @@ void CopyCache::DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     if (static_cast<int>(dst.w) <= 0 || static_cast<int>(dst.h) <= 0) return;
     bool again = false;
-    Turned& t = Touch(turned_, {texture, src.x, src.y, src.w, src.h, dst.w, dst.h, degrees, static_cast<int>(flip)}, again);
+    // A half turn's copy depends on the whole-pixel size and where SDL puts it, not on the
+    // exact size: a sky that trembles by a fraction of a pixel keeps its copy.
+    int halfTurns = 0;
+    Key key{texture, src.x, src.y, src.w, src.h, dst.w, dst.h, degrees, static_cast<int>(flip)};
+    if (HalfTurnsOf(degrees, halfTurns)) {
+        const SDL_Point corner = TurnedCorner(dst, degrees);
+        key = {texture, src.x, src.y, src.w, src.h, std::floor(dst.w), std::floor(dst.h), 180.0 * halfTurns, static_cast<int>(flip),
+               corner.x, corner.y};
+    }
+    Turned& t = Touch(turned_, key, again);
     // A copy tinted in place holds no untinted pixels: drawn another way, it is made again.
     if (t.made && t.tintedInPlace && !Same(TintOf(texture), t.tint)) {
         const std::int64_t first = t.first;
@@ -408,16 +433,7 @@ bool CopyCache::MakeHalfTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& 
         for (int y = 0; y < h; ++y) std::reverse(row(y), row(y) + w);
     if (downSwap)
         for (int y = 0; y < h / 2; ++y) std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
-    // Where SDL puts the moved rectangle: the bounds of its turned pixel centres.
-    const double radians = degrees * (3.14159265358979323846264338327950288 / 180.0);
-    const double sn = std::sin(radians), cs = std::cos(radians);
-    const double cx = static_cast<double>(dst.w * 0.5f), cy = static_cast<double>(dst.h * 0.5f);
-    double minX = 1e300, minY = 1e300;
-    for (const std::array<double, 2> p : {std::array{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}}) {
-        const double sx = p[0] - cx, sy = p[1] - cy;
-        minX = std::min(minX, cs * sx - sn * sy + cx);
-        minY = std::min(minY, sn * sx + cs * sy + cy);
-    }
+    const SDL_Point corner = TurnedCorner(dst, degrees);
     // Only the part with something in it is kept; an opaque one is copied instead of blended.
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     bool allOpaque = true;
@@ -437,8 +453,8 @@ bool CopyCache::MakeHalfTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& 
     }
     t.width = x1 - x0 + 1;
     t.height = y1 - y0 + 1;
-    t.offsetX = -static_cast<int>(std::floor(minX)) - x0;
-    t.offsetY = -static_cast<int>(std::floor(minY)) - y0;
+    t.offsetX = -corner.x - x0;
+    t.offsetY = -corner.y - y0;
     if (t.width != w || t.height != h) {
         allOpaque = true;
         SDL_Texture* trimmed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.width, t.height);

@@ -55,6 +55,7 @@ private:
         float w, h;
         double degrees;
         int flip;
+        int cornerX = 0, cornerY = 0;  // a half turn's: where SDL puts it (see DrawTurned)
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
