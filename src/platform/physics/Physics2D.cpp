@@ -12,6 +12,14 @@
 #include "platform/physics/FixtureObject.h"
 #include "platform/physics/PhysicsBody.h"
 
+// Box2D times every part of a step with two clock reads for its profile
+// (b2World::GetProfile), which the game never reads; those reads were a twentieth of a
+// headless run. The library calls its timer through the dynamic linker, so these
+// definitions stand in for its own and read no clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace pt {
 
 class Physics2D::Listener final : public b2ContactListener {
