@@ -36,28 +36,32 @@ public:
     void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
 
 private:
-    friend class TransformFreeze;
+    // What a world value was last worked out from: this transform's own values, bit for
+    // bit, and the parent's world value by its stamp. While both stand the value is
+    // reused: it is the very same product as worked out afresh. Stamps come from one
+    // counter, so a parent made anew never matches an old one. Main thread only.
+    struct Inputs {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    static_assert(sizeof(Inputs) == 10 * sizeof(float), "compared bit for bit: no padding");
+    template <class T, class From>
+    struct Cached {
+        T value;
+        From from;
+        const Transform* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: not worked out yet
+    };
+    const glm::mat4& World() const;
+    const Quat& Rotation() const;
+    Inputs Own() const { return {localPosition, localRotation, localScale}; }
+
     GameObject* owner_;
-    // The world matrix as worked out during the freeze numbered frozenAt_ (0: none).
-    mutable glm::mat4 frozenWorld_{1.0f};
-    mutable std::uint64_t frozenAt_ = 0;
-};
-
-// While one lives, the caller promises that no transform changes: each world matrix is
-// worked out once (its parents' with it) and reused until the freeze ends. The physics
-// step reads every body's and collider's placement this way; the numbers are the same as
-// worked out afresh each time. Main thread only.
-class TransformFreeze {
-public:
-    TransformFreeze();
-    TransformFreeze(const TransformFreeze&) = delete;
-    TransformFreeze& operator=(const TransformFreeze&) = delete;
-    ~TransformFreeze();
-
-private:
-    friend class Transform;
-    static std::uint64_t current_;  // the freeze under way, 0 when none
-    static std::uint64_t last_;
+    mutable Cached<glm::mat4, Inputs> world_;
+    mutable Cached<Quat, Quat> rotation_;
+    static std::uint64_t lastStamp_;
 };
 
 }  // namespace pt
