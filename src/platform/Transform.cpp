@@ -20,6 +20,11 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 std::uint64_t Transform::lastStamp_ = 0;
+std::uint64_t TransformFreeze::current_ = 0;
+std::uint64_t TransformFreeze::last_ = 0;
+
+TransformFreeze::TransformFreeze() { current_ = ++last_; }
+TransformFreeze::~TransformFreeze() { current_ = 0; }
 
 namespace {
 bool SameBits(const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -28,6 +33,9 @@ bool SameBits(const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof 
 glm::mat4 Transform::WorldMatrix() const { return World(); }
 
 const glm::mat4& Transform::World() const {
+    const std::uint64_t freeze = TransformFreeze::current_;
+    if (freeze != 0 && world_.checkedIn == freeze) return world_.value;
+    world_.checkedIn = freeze;
     const Transform* p = parent();
     const glm::mat4* parentWorld = p != nullptr ? &p->World() : nullptr;
     const std::uint64_t parentStamp = p != nullptr ? p->world_.stamp : 0;
@@ -43,6 +51,9 @@ const glm::mat4& Transform::World() const {
 }
 
 const Quat& Transform::Rotation() const {
+    const std::uint64_t freeze = TransformFreeze::current_;
+    if (freeze != 0 && rotation_.checkedIn == freeze) return rotation_.value;
+    rotation_.checkedIn = freeze;
     const Transform* p = parent();
     const Quat* parentRotation = p != nullptr ? &p->Rotation() : nullptr;
     const std::uint64_t parentStamp = p != nullptr ? p->rotation_.stamp : 0;

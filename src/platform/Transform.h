@@ -36,6 +36,7 @@ public:
     void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
 
 private:
+    friend class TransformFreeze;
     // What a world value was last worked out from: this transform's own values, bit for
     // bit, and the parent's world value by its stamp. While both stand the value is
     // reused: it is the very same product as worked out afresh. Stamps come from one
@@ -52,7 +53,8 @@ private:
         From from;
         const Transform* parent = nullptr;
         std::uint64_t parentStamp = 0;
-        std::uint64_t stamp = 0;  // 0: not worked out yet
+        std::uint64_t stamp = 0;      // 0: not worked out yet
+        std::uint64_t checkedIn = 0;  // the freeze in which it was last found good
     };
     const glm::mat4& World() const;
     const Quat& Rotation() const;
@@ -62,6 +64,22 @@ private:
     mutable Cached<glm::mat4, Inputs> world_;
     mutable Cached<Quat, Quat> rotation_;
     static std::uint64_t lastStamp_;
+};
+
+// While one lives, the caller promises that no transform changes: a world value found
+// good once is not checked again (nor its parents') until the freeze ends. The physics
+// step reads every body's and collider's placement this way. Main thread only.
+class TransformFreeze {
+public:
+    TransformFreeze();
+    TransformFreeze(const TransformFreeze&) = delete;
+    TransformFreeze& operator=(const TransformFreeze&) = delete;
+    ~TransformFreeze();
+
+private:
+    friend class Transform;
+    static std::uint64_t current_;  // the freeze under way, 0 when none
+    static std::uint64_t last_;
 };
 
 }  // namespace pt

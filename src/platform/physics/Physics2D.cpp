@@ -106,8 +106,12 @@ void Physics2D::RemoveBody(PhysicsBody& body) {
 
 void Physics2D::Step(float dt) {
     steppingBodies_ = true;
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i] != nullptr) bodies_[i]->SyncFromTransform();
+    {
+        // Moving bodies to their objects changes no object.
+        const TransformFreeze still;
+        for (std::size_t i = 0; i < bodies_.size(); ++i)
+            if (bodies_[i] != nullptr) bodies_[i]->SyncFromTransform();
+    }
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i] != nullptr) bodies_[i]->SweepSinceLastStep();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
