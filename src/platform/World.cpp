@@ -9,6 +9,7 @@
 
 #include "platform/FramePhases.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiLayout.h"
@@ -261,6 +262,17 @@ World::PointerHit World::HitTest(Vec2 p) const {
         return {hit, nullptr};
     }
     return {};
+}
+
+const std::vector<const Button*>& World::buttons() const {
+    if (buttonsAt_ != structure_) {
+        buttons_.clear();
+        for (const auto& o : objects_)
+            for (const auto& c : o->components())
+                if (const auto* b = dynamic_cast<const Button*>(c.get()); b != nullptr) buttons_.push_back(b);
+        buttonsAt_ = structure_;
+    }
+    return buttons_;
 }
 
 void World::DispatchPointer(const PointerEvent& e) {

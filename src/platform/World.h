@@ -17,6 +17,7 @@ namespace pt {
 
 class Physics2D;
 class Camera;
+class Button;
 
 // Whatever draws the world at the end of a frame (the renderer, or nothing headless).
 class FrameSink {
@@ -81,6 +82,10 @@ public:
     };
     PointerHit HitTest(Vec2 canvasPosition) const;
 
+    // Every button of the scene, in the order their objects were made (and, on one
+    // object, their components were added). Tools look buttons up by what they call.
+    const std::vector<const Button*>& buttons() const;
+
     // Called by components when their enabled state or their object's activity changes.
     void OnComponentActing(Component& c, bool acting);
     // Called when an object gets another parent.
@@ -118,6 +123,9 @@ private:
     // while no object is made, destroyed, moved to another parent or given a component.
     mutable std::vector<GameObject*> rootCanvases_;
     mutable std::uint64_t rootCanvasesAt_ = 0;
+    // The same for the buttons.
+    mutable std::vector<const Button*> buttons_;
+    mutable std::uint64_t buttonsAt_ = 0;
     std::uint64_t structure_ = 1;  // counts those changes
     std::vector<PointerEvent> pointerQueue_;
     struct ParticleHit {
