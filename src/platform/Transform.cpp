@@ -68,6 +68,16 @@ const Quat& Transform::Rotation() const {
     return rotation_.value;
 }
 
+std::uint64_t Transform::matrixStamp() const {
+    World();
+    return world_.stamp;
+}
+
+std::uint64_t Transform::rotationStamp() const {
+    Rotation();
+    return rotation_.stamp;
+}
+
 Vec3 Transform::position() const {
     const Transform* p = parent();
     return p != nullptr ? Vec3(p->WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;

@@ -30,6 +30,18 @@ public:
     void SetRotation(const Quat& worldRotation);
     Vec3 lossyScale() const;
 
+    // Change whenever the world matrix (or the world rotation) may have changed; while a
+    // stamp stays the same its value is the same bit for bit, and so is whatever is
+    // worked out from it alone.
+    struct WorldStamp {
+        std::uint64_t matrix = 0;
+        std::uint64_t rotation = 0;
+        friend bool operator==(const WorldStamp&, const WorldStamp&) = default;
+    };
+    WorldStamp worldStamp() const { return {matrixStamp(), rotationStamp()}; }
+    std::uint64_t matrixStamp() const;
+    std::uint64_t rotationStamp() const;
+
     Vec3 localEulerAngles() const { return EulerDegreesFromQuat(localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { localRotation = QuatFromEulerDegrees(degrees); }
     Vec3 eulerAngles() const { return EulerDegreesFromQuat(rotation()); }

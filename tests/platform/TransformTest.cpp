@@ -1,6 +1,9 @@
-// World values are kept between calls: they must follow every change of the object's own
-// values and of any parent's, and a move to another parent.
+// World values (and the stamps that tell them apart) are kept between calls: they must
+// follow every change of the object's own values and of any parent's, and a move to
+// another parent.
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -44,7 +47,10 @@ TEST(TransformTest, WorldValuesFollowOwnParentAndGrandparentChangesAndReparentin
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
+        const std::uint64_t before = child.transform.matrixStamp();
+        EXPECT_EQ(child.transform.matrixStamp(), before) << "nothing changed";
         s.change(grand, parent, other, child);
+        EXPECT_NE(child.transform.matrixStamp(), before);
         ExpectNear(child.transform.position(), s.position);
         ExpectNear(Vec3(child.transform.WorldMatrix()[3]), s.position);
         const float z = child.transform.eulerAngles().z;

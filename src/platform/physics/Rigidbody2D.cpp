@@ -159,7 +159,7 @@ void Rigidbody2D::WriteObjectPose() {
 void Rigidbody2D::SyncFromTransform() {
     if (body_ == nullptr || !body_->IsEnabled()) return;
     ApplySettings();
-    const PlanePose now = PlanePoseOf(gameObject().transform);
+    const PlanePose now = objectPose_.Of(gameObject().transform);
     if (SamePose(now, agreedObject_)) return;
     // The object was moved directly: the body travels there.
     const float angle = body_->GetAngle() + WrapAngle(now.angle - body_->GetAngle());

@@ -24,6 +24,7 @@
 
 #include "platform/Component.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/KeptPlanePose.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PlanePose.h"
 
@@ -89,6 +90,8 @@ private:
     PlanePose agreedBody_;
     // Where the body stood at the last step (or at its last jump).
     PlanePose travelFrom_;
+    // Where the object stands, read before every step (most stand still between steps).
+    KeptPlanePose objectPose_;
 };
 
 // Turns the simulation of a body the scene may have left unset on or off.
