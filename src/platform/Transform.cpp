@@ -50,6 +50,15 @@ const glm::mat4& Transform::World() const {
     return world_.value;
 }
 
+const glm::mat4& Transform::InverseWorld() const {
+    const glm::mat4& world = World();
+    if (inverseOf_ != world_.stamp) {
+        inverseWorld_ = glm::inverse(world);
+        inverseOf_ = world_.stamp;
+    }
+    return inverseWorld_;
+}
+
 const Quat& Transform::Rotation() const {
     const std::uint64_t freeze = TransformFreeze::current_;
     if (freeze != 0 && rotation_.checkedIn == freeze) return rotation_.value;
@@ -85,7 +94,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& worldPosition) {
     const Transform* p = parent();
-    localPosition = p != nullptr ? Vec3(glm::inverse(p->WorldMatrix()) * glm::vec4(worldPosition, 1.0f)) : worldPosition;
+    localPosition = p != nullptr ? Vec3(p->InverseWorld() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
 }
 
 Quat Transform::rotation() const { return Rotation(); }

@@ -69,12 +69,16 @@ private:
         std::uint64_t checkedIn = 0;  // the freeze in which it was last found good
     };
     const glm::mat4& World() const;
+    // The inverse of the world matrix, kept with the world matrix's stamp.
+    const glm::mat4& InverseWorld() const;
     const Quat& Rotation() const;
     Inputs Own() const { return {localPosition, localRotation, localScale}; }
 
     GameObject* owner_;
     mutable Cached<glm::mat4, Inputs> world_;
     mutable Cached<Quat, Quat> rotation_;
+    mutable glm::mat4 inverseWorld_{1.0f};
+    mutable std::uint64_t inverseOf_ = 0;  // the world matrix's stamp it inverts (0: none)
     static std::uint64_t lastStamp_;
 };
 

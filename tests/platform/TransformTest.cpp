@@ -58,5 +58,17 @@ TEST(TransformTest, WorldValuesFollowOwnParentAndGrandparentChangesAndReparentin
     }
 }
 
+TEST(TransformTest, SettingTheWorldPositionFollowsAParentThatMovedInBetween) {
+    World world;
+    GameObject& parent = world.Create("parent");
+    GameObject& child = world.Create("child", &parent);
+    for (const Vec3 at : {Vec3(0.0f), Vec3(5.0f, -3.0f, 0.0f), Vec3(-7.0f, 2.0f, 1.0f)}) {
+        parent.transform.localPosition = at;
+        parent.transform.localScale = Vec3(1.0f + at.x * 0.1f);
+        child.transform.SetPosition(Vec3(1.0f, 1.0f, 0.0f));
+        ExpectNear(child.transform.position(), Vec3(1.0f, 1.0f, 0.0f));
+    }
+}
+
 }  // namespace
 }  // namespace pt

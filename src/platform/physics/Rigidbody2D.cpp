@@ -149,10 +149,15 @@ void Rigidbody2D::WriteObjectPose() {
     Transform& t = gameObject().transform;
     const PlanePose target = PoseOf(*body_);
     t.SetPosition(Vec3(target.position, t.position().z));
-    const float turn = WrapAngle(target.angle - PlanePoseOf(t).angle);
+    const PlanePose moved = PlanePoseOf(t);
+    const float turn = WrapAngle(target.angle - moved.angle);
     // Turning about the world's z keeps whatever tilt or mirroring the object has.
-    if (std::abs(turn) > kSameAngle) t.SetRotation(glm::angleAxis(turn, Vec3(0.0f, 0.0f, 1.0f)) * t.rotation());
-    agreedObject_ = PlanePoseOf(t);
+    if (std::abs(turn) > kSameAngle) {
+        t.SetRotation(glm::angleAxis(turn, Vec3(0.0f, 0.0f, 1.0f)) * t.rotation());
+        agreedObject_ = PlanePoseOf(t);
+    } else {
+        agreedObject_ = moved;
+    }
     agreedBody_ = target;
 }
 
