@@ -37,8 +37,10 @@ PlanePose PoseOf(const b2Body& body) { return {Vec2(body.GetPosition().x, body.G
 
 b2Transform TransformOf(const PlanePose& pose) { return b2Transform(b2Vec2(pose.position.x, pose.position.y), b2Rot(pose.angle)); }
 
+// Collects into a list kept by the body between steps.
 struct Candidates final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    explicit Candidates(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -193,7 +195,7 @@ void Rigidbody2D::SweepSinceLastStep() {
         f->GetShape()->ComputeAABB(&start, fromXf, 0);
         f->GetShape()->ComputeAABB(&end, toXf, 0);
         both.Combine(start, end);
-        Candidates near;
+        Candidates near(candidates_);
         physics.box2d().QueryAABB(&near, both);
         for (b2Fixture* g : near.found) {
             const b2Body* other = g->GetBody();

@@ -29,6 +29,7 @@
 #include "platform/physics/PlanePose.h"
 
 class b2Body;
+class b2Fixture;
 
 namespace pt {
 
@@ -92,6 +93,8 @@ private:
     PlanePose travelFrom_;
     // Where the object stands, read before every step (most stand still between steps).
     KeptPlanePose objectPose_;
+    // The fixtures near one of ours on its way, found anew for each of them.
+    std::vector<b2Fixture*> candidates_;
 };
 
 // Turns the simulation of a body the scene may have left unset on or off.
