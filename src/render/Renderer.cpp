@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Camera.h"
 #include "platform/AtomicFile.h"
@@ -32,6 +33,11 @@ namespace {
 constexpr const char* kTitle = "Planet Toss";
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+#if defined(__GLIBC__)
+// Blocks of this size and more are mapped on pages of their own once the atlas is built.
+constexpr int kOwnPagesBytes = 128 * 1024;
+#endif
 
 // A text's copies go before its texture does, so no copy outlives the texture it was made from.
 static_assert(CopyCache::kKeepFrames < TextCache::kKeepFrames);
@@ -164,27 +170,34 @@ void Renderer::SetSprites(const SpriteLibrary& library) {
     BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
 }
 
-void Renderer::SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised) {
+void Renderer::SetSprites(const SpriteLibrary& library, AtlasImages rasterised) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (rasterised.scale != AtlasScaleFor(Letterbox(w, h))) {
+        rasterised = {};  // drawn again at the scale the window has
         SetSprites(library);
         return;
     }
     library_ = library;
     haveSprites_ = true;
-    BuildAtlas(rasterised);
+    BuildAtlas(std::move(rasterised));
 }
 
 void Renderer::BuildAtlas(float scale) { BuildAtlas(Atlas::Rasterize(library_, scale)); }
 
-void Renderer::BuildAtlas(const AtlasImages& rasterised) {
+void Renderer::BuildAtlas(AtlasImages rasterised) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
-    atlas_->Build(renderer_, library_, rasterised);
+    atlas_->Build(renderer_, library_, std::move(rasterised));
     onScreen_ = false;
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
     malloc_trim(0);
+    // From here on, large blocks (sprite copies, SDL's scaling surfaces, text) get pages
+    // of their own, returned as they are freed. glibc would otherwise raise this threshold
+    // to the largest block freed so far (an atlas page), after which such blocks come from
+    // the heap, whose freed pages stay resident. (Start-up, which makes and drops many
+    // large sound and sprite buffers, runs faster on the raised one.)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
 #endif
 }
 
@@ -226,21 +239,26 @@ void Renderer::Draw(World& world) {
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
     const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
                          static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
-    if (skipUnchanged_) {
+    FrameFingerprint fingerprint;
+    fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
+    // While frames keep changing, looking ahead only costs: the frame is summed up as it
+    // is drawn, until one turns out the same as the one before.
+    const bool sumUpWhileDrawing = skipUnchanged_ && changedInARow_ >= kChangedBeforeDrawingStraight;
+    if (skipUnchanged_ && !sumUpWhileDrawing) {
         // What the frame would draw is worked out first (without drawing): the same as
         // the frame on screen, and that one stays.
-        FrameFingerprint fingerprint;
-        fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
         SDL_RenderSetClipRect(renderer_, &frame);
         Painter probe(renderer_, software_, nullptr, &fingerprint);
         DrawLayers(probe, world);
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (onScreen_ && fingerprint.value() == onScreenFingerprint_) {
             ++framesSkipped_;
+            changedInARow_ = 0;
             return;
         }
         onScreen_ = true;
         onScreenFingerprint_ = fingerprint.value();
+        ++changedInARow_;
     }
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -251,9 +269,14 @@ void Renderer::Draw(World& world) {
     SDL_RenderFillRect(renderer_, &frame);
 
     if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
-    Painter painter(renderer_, software_, copies_.get());
+    Painter painter(renderer_, software_, copies_.get(), sumUpWhileDrawing ? &fingerprint : nullptr, true);
     DrawLayers(painter, world);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (sumUpWhileDrawing) {
+        changedInARow_ = onScreen_ && fingerprint.value() == onScreenFingerprint_ ? 0 : changedInARow_ + 1;
+        onScreen_ = true;
+        onScreenFingerprint_ = fingerprint.value();
+    }
     text_->EndFrame();
     if (copies_) copies_->EndFrame();
 

@@ -55,7 +55,7 @@ public:
     void SetSprites(const SpriteLibrary& library);
     // The same from sprites rasterised beforehand (Atlas::Rasterize), used when they are
     // at the scale the window asks for.
-    void SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised);
+    void SetSprites(const SpriteLibrary& library, AtlasImages rasterised);
     // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
     static float AtlasScaleFor(const Letterbox& letterbox);
     // Its smallest, and its largest (a screen of twice the canvas's pixels).
@@ -106,7 +106,7 @@ private:
     Letterbox WindowLetterbox() const;
     void WarnMissingSprite(const std::string& name);
     void BuildAtlas(float scale);
-    void BuildAtlas(const AtlasImages& rasterised);
+    void BuildAtlas(AtlasImages rasterised);
     // The sprites, particles, canvases and house ads, in that order.
     void DrawLayers(Painter& painter, World& world);
 
@@ -133,6 +133,10 @@ private:
     bool onScreen_ = false;  // a drawn frame is on screen, with this fingerprint
     std::uint64_t onScreenFingerprint_ = 0;
     std::uint64_t framesSkipped_ = 0;
+    // Frames in a row that differed from the one before; from this many on, a frame is
+    // drawn without looking ahead.
+    int changedInARow_ = 0;
+    static constexpr int kChangedBeforeDrawingStraight = 2;
 };
 
 }  // namespace pt
