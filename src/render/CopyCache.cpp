@@ -21,6 +21,7 @@ constexpr SDL_Color kUntinted{255, 255, 255, 255};
 // Whether a turn is by a whole number of half turns (as SDL tells a turn by a multiple of
 // 90 degrees, which it makes by moving pixels), and how many, modulo 2.
 bool HalfTurnsOf(double degrees, int& halfTurns) {
+    if (!(std::abs(degrees) < 1e6)) return false;  // no whole number of quarters to count (or NaN)
     const int quarters = static_cast<int>(degrees / 90);
     if (quarters != degrees / 90) return false;
     const int q = ((quarters % 4) + 4) % 4;
