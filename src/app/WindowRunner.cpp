@@ -60,9 +60,6 @@ int WindowRunner::Run() {
     renderer_->SetSkipUnchangedFrames(true);
     renderer_->SetSprites(game_.sprites(), sprites.get());
     renderer_->SetAdNetwork(&game_.ads());
-    // Gamepads already plugged in arrive as "added" events.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::cerr << "planet-toss: gamepads are not available: " << SDL_GetError() << "\n";
     game_.device().openUrlForReal = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     game_.device().rumble = [this](int milliseconds) { Rumble(milliseconds); };
     World& world = game_.world();
@@ -92,6 +89,8 @@ int WindowRunner::Run() {
         const double elapsed = static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
         last = now;
         game_.Frame(std::min(static_cast<float>(elapsed), world.time.maximumDeltaTime));
+        // Looking for gamepads takes a few milliseconds: not before the first frame is up.
+        if (!gamepadsStarted_) StartGamepads();
         ++frames;
         const Uint64 deadline = base + frames * period;
         const Uint64 after = SDL_GetPerformanceCounter();
@@ -301,6 +300,13 @@ bool WindowRunner::ScrollKey(int key) {
 void WindowRunner::Rumble(int milliseconds) {
     const auto duration = static_cast<Uint32>(std::max(milliseconds, 0));
     for (SDL_GameController* c : controllers_) SDL_GameControllerRumble(c, kRumbleLow, kRumbleHigh, duration);
+}
+
+void WindowRunner::StartGamepads() {
+    gamepadsStarted_ = true;
+    // Gamepads already plugged in arrive as "added" events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::cerr << "planet-toss: gamepads are not available: " << SDL_GetError() << "\n";
 }
 
 void WindowRunner::OpenController(int joystickIndex) {

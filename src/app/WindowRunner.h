@@ -51,6 +51,7 @@ private:
     // Arrows and Page Up/Down scroll the list shown in the menus; false for other keys.
     bool ScrollKey(int key);
     void Rumble(int milliseconds);
+    void StartGamepads();
     void OpenController(int joystickIndex);
     void CloseController(int instanceId);
     void ToggleFullScreen();
@@ -68,6 +69,7 @@ private:
     Finger finger_ = Finger::None;
     Vec2 fingerAt_{0.0f};
     bool onHouseAd_ = false;  // the mouse went down on a house ad: its release is the ad's
+    bool gamepadsStarted_ = false;
     std::vector<SDL_GameController*> controllers_;
 };
 
