@@ -52,16 +52,14 @@ ShelfPacking PackShelves(const std::vector<PackSize>& sizes, int pageSize, int p
 
 namespace {
 // Copies a sprite into the page and repeats its outermost pixels one pixel outwards.
-void Blit(std::vector<std::uint8_t>& page, int pageWidth, const RgbaImage& image, int x0, int y0) {
-    auto at = [&](int x, int y) {
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(pageWidth) + static_cast<std::size_t>(x)) * 4;
-    };
+void Blit(std::uint8_t* page, std::size_t pitch, const RgbaImage& image, int x0, int y0) {
+    const auto w = static_cast<std::size_t>(image.width);
     for (int y = -1; y <= image.height; ++y) {
-        const int sy = std::clamp(y, 0, image.height - 1);
-        for (int x = -1; x <= image.width; ++x) {
-            const int sx = std::clamp(x, 0, image.width - 1);
-            std::memcpy(&page[at(x0 + x, y0 + y)], &image.pixels[image.Offset(sx, sy)], 4);
-        }
+        const std::uint8_t* row = &image.pixels[image.Offset(0, std::clamp(y, 0, image.height - 1))];
+        std::uint8_t* out = page + static_cast<std::size_t>(y0 + y) * pitch + static_cast<std::size_t>(x0) * 4;
+        std::memcpy(out - 4, row, 4);
+        std::memcpy(out, row, w * 4);
+        std::memcpy(out + w * 4, row + (w - 1) * 4, 4);
     }
 }
 }  // namespace
@@ -90,18 +88,40 @@ void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, const At
     for (const RgbaImage& image : images) sizes.push_back({image.width, image.height});
     const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);
 
-    // One page's pixels at a time: each is uploaded and let go before the next is laid out.
+    // The software renderer's textures are its own memory: a page is laid out right in it.
+    // Elsewhere one page's pixels at a time are laid out, uploaded and let go before the next.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool inPlace = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     std::vector<std::uint8_t> pixels;
     for (std::size_t p = 0; p < packing.pages.size(); ++p) {
         const PackSize& size = packing.pages[p];
-        pixels.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4, 0);
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+        if (t == nullptr) throw std::runtime_error(std::string("cannot create the sprite atlas: ") + SDL_GetError());
+        void* locked = nullptr;
+        int lockedPitch = 0;
+        if (inPlace && SDL_LockTexture(t, nullptr, &locked, &lockedPitch) != 0) {
+            SDL_DestroyTexture(t);
+            throw std::runtime_error(std::string("cannot fill the sprite atlas: ") + SDL_GetError());
+        }
+        const auto pitch = inPlace ? static_cast<std::size_t>(lockedPitch) : static_cast<std::size_t>(size.width) * 4;
+        std::uint8_t* page = nullptr;
+        if (inPlace) {
+            page = static_cast<std::uint8_t*>(locked);
+            std::memset(page, 0, pitch * static_cast<std::size_t>(size.height));
+        } else {
+            pixels.assign(pitch * static_cast<std::size_t>(size.height), 0);
+            page = pixels.data();
+        }
         for (std::size_t i = 0; i < images.size(); ++i) {
             const PackedRect& at = packing.places[i];
-            if (static_cast<std::size_t>(at.page) == p) Blit(pixels, size.width, images[i], at.x, at.y);
+            if (static_cast<std::size_t>(at.page) == p) Blit(page, pitch, images[i], at.x, at.y);
         }
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
-        if (t == nullptr) throw std::runtime_error(std::string("cannot create the sprite atlas: ") + SDL_GetError());
-        SDL_UpdateTexture(t, nullptr, pixels.data(), size.width * 4);
+        if (inPlace)
+            SDL_UnlockTexture(t);
+        else
+            SDL_UpdateTexture(t, nullptr, pixels.data(), static_cast<int>(pitch));
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         pages_.push_back(t);
