@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/SpriteLibrary.h"
 #include "render/SpriteRasterizer.h"
 
@@ -219,8 +220,9 @@ bool SpriteCache::Store(const SpriteLibrary& library, const AtlasImages& images)
     const std::filesystem::path file = FileFor(images.scale);
     // Written beside the file and renamed over it: a reader sees the old file or the new
     // one, and a cut-short write never carries the file's name.
-    const std::filesystem::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    RemoveStaleTemps(file);  // left by a run killed while it wrote
+    const std::filesystem::path temp = file.string() + ".tmp-" + std::to_string(::getpid()) + "-0";
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) return false;
     Checksum sum;
     auto put = [&](const void* bytes, std::size_t n) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -126,6 +127,17 @@ TEST(SpriteCacheTest, AFolderInTheFilesPlaceIsLeftAloneAndNothingIsHalfWritten) 
     EXPECT_FALSE(cache.Store(library, Atlas::Rasterize(library, kScale)));
     EXPECT_TRUE(std::filesystem::is_directory(cache.FileFor(kScale) / "inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "a temporary file was left";
+}
+
+TEST(SpriteCacheTest, ATemporaryFileLeftByAKilledWriteGoesWithTheNextStore) {
+    test::TempDir dir;
+    const SpriteCache cache(dir.path());
+    const SpriteLibrary library = TwoSprites();
+    const std::filesystem::path left = cache.FileFor(kScale).string() + ".tmp-" + std::to_string(getpid()) + "-0";
+    Write(left, "half a file");
+    ASSERT_TRUE(cache.Store(library, Atlas::Rasterize(library, kScale)));
+    EXPECT_TRUE(cache.Load(library, kScale));
+    EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST(SpriteCacheTest, NoFolderKeepsNothing) {
