@@ -49,8 +49,10 @@ CanvasPainter::CanvasPainter(Painter& painter, const Atlas& atlas, TextCache& te
 
 void CanvasPainter::DrawCanvases(const World& world) {
     std::vector<std::pair<int, const GameObject*>> roots;
+    // Only shown canvases are drawn: the hidden majority of the scene (shops, effects
+    // waiting their turn) is passed over before its components are looked at.
     for (const auto& o : world.objects())
-        if (ui::IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
+        if (o->activeInHierarchy() && ui::IsRootCanvas(*o)) roots.emplace_back(o->Get<Canvas>()->sortOrder, o.get());
     // Lower sort orders first; among equals, the order the canvases were made in.
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     frame_ = painter_.Clip();
@@ -178,6 +180,7 @@ void CanvasPainter::DrawImage(const GameObject& object, const Image& image) {
     if (color.a <= 0.0f) return;
     Placement p = Place(object);
     if (p.rect.size().x <= 0.0f || p.rect.size().y <= 0.0f) return;
+    if (sprite.empty() && IsModalDim(image, color, p)) painter_.Covered();
 
     if (sprite.empty()) {
         DrawFilled(TextureRegion{}, SliceBorders{}, Vec2(1.0f), p, image.fill, image.fillAmount, color);
@@ -197,6 +200,12 @@ void CanvasPainter::DrawImage(const GameObject& object, const Image& image) {
         p.rect = {c - fitted * 0.5f, c + fitted * 0.5f};
     }
     DrawFilled(found->region, found->slice, found->size, p, image.fill, image.fillAmount, color);
+}
+
+bool CanvasPainter::IsModalDim(const Image& image, Color color, const Placement& p) const {
+    const Vec2 half = kCanvasReferenceSize * 0.5f;
+    const bool coversCanvas = p.rect.min.x <= -half.x && p.rect.min.y <= -half.y && p.rect.max.x >= half.x && p.rect.max.y >= half.y;
+    return image.raycastTarget && color.a >= kModalDimAlpha && image.fill == Image::Fill::None && !clip_ && !p.turned() && coversCanvas;
 }
 
 void CanvasPainter::DrawFilled(const TextureRegion& r, const SliceBorders& slice, Vec2 sliceUnits, const Placement& p, Image::Fill fill,

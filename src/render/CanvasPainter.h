@@ -45,6 +45,11 @@ public:
 
     // Image colour while its button is held and it has no pressed face of its own.
     static constexpr float kPressedShade = 0.78f;
+    // A plain image over the whole canvas that swallows every press, at least this
+    // opaque, is a modal panel's dim: the game behind it is out of reach and shown only
+    // darkened, and a frame in which nothing but that changed is not presented (the
+    // picture behind stays as it was when the panel last changed).
+    static constexpr float kModalDimAlpha = 0.5f;
 
 private:
     // An element's rectangle, and where its own and its parents' turns put it: each
@@ -70,6 +75,7 @@ private:
     bool MayShow(const GameObject& object, const Rect& box) const;
     void ApplyClip();
     void DrawImage(const GameObject& object, const Image& image);
+    bool IsModalDim(const Image& image, Color color, const Placement& p) const;
     void DrawText(const GameObject& object, const Text& text);
     // A sprite region (or, without a texture, the plain colour) filled into the element.
     // `sliceUnits`: the sprite's size in the units of its slice borders.

@@ -51,36 +51,35 @@ void FrameFingerprint::AddBytes(const void* data, std::size_t size) {
     }
 }
 
-Painter::Painter(SDL_Renderer* renderer, bool software, CopyCache* copies, FrameFingerprint* fingerprint)
-    : renderer_(renderer), software_(software), copies_(copies), fingerprint_(fingerprint) {
+Painter::Painter(SDL_Renderer* renderer, bool software, CopyCache* copies, FrameFingerprint* fingerprint, bool drawToo)
+    : renderer_(renderer), software_(software), copies_(copies), fingerprint_(fingerprint), drawToo_(drawToo) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
 }
 
+namespace {
+// The calls, as the fingerprint tells them apart.
+enum Call : int { kQuad, kBlit, kBlitTurned, kFan, kQuads, kFillRect };
+}  // namespace
+
 template <class... Args>
-bool Painter::Fingerprinted(int call, const Args&... args) {
+bool Painter::Fingerprinted(int call, const std::vector<PaintVertex>* vertices, const Args&... args) {
     if (fingerprint_ == nullptr) return false;
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
     fingerprint_->Add(call);
     fingerprint_->Add(clip);
     (fingerprint_->Add(args), ...);
-    return true;
+    if (vertices != nullptr) {
+        fingerprint_->Add(vertices->size());
+        fingerprint_->AddBytes(vertices->data(), vertices->size() * sizeof(PaintVertex));
+    }
+    return !drawToo_;
 }
-
-namespace {
-// The calls, as the fingerprint tells them apart.
-enum Call : int { kQuad, kBlit, kBlitTurned, kFan, kQuads, kFillRect };
-
-void AddVertices(FrameFingerprint& f, const std::vector<PaintVertex>& vertices) {
-    f.Add(vertices.size());
-    f.AddBytes(vertices.data(), vertices.size() * sizeof(PaintVertex));
-}
-}  // namespace
 
 void Painter::Quad(const TextureRegion& region, const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors) {
     static constexpr std::array<Vec2, 4> kUv{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (Fingerprinted(kQuad, region, corners, colors)) return;
+    if (Fingerprinted(kQuad, nullptr, region, corners, colors)) return;
     SDL_Vertex v[4];
     for (std::size_t i = 0; i < 4; ++i)
         v[i] = {{corners[i].x, corners[i].y}, ToSdl(colors[i]), TexCoord(region, kUv[i])};
@@ -98,7 +97,7 @@ TextureRegion SubRegion(const TextureRegion& region, Vec2 uv0, Vec2 uv1) {
 }
 
 void Painter::Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, Color color) {
-    if (Fingerprinted(kBlit, region, topLeft, bottomRight, color)) return;
+    if (Fingerprinted(kBlit, nullptr, region, topLeft, bottomRight, color)) return;
     if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y || region.texture == nullptr) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
@@ -145,7 +144,7 @@ void Painter::Blit(const TextureRegion& region, Vec2 topLeft, Vec2 bottomRight, 
 }
 
 void Painter::BlitTurned(const TextureRegion& region, Vec2 center, Vec2 size, float degrees, bool mirrored, Color color) {
-    if (Fingerprinted(kBlitTurned, region, center, size, degrees, mirrored, color)) return;
+    if (Fingerprinted(kBlitTurned, nullptr, region, center, size, degrees, mirrored, color)) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0 || region.texture == nullptr) return;
     const SDL_Rect src{static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
@@ -161,10 +160,7 @@ void Painter::BlitTurned(const TextureRegion& region, Vec2 center, Vec2 size, fl
 }
 
 void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices) {
-    if (Fingerprinted(kFan, region)) {
-        AddVertices(*fingerprint_, vertices);
-        return;
-    }
+    if (Fingerprinted(kFan, &vertices, region)) return;
     if (vertices.size() < 3) return;
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
@@ -176,10 +172,7 @@ void Painter::Fan(const TextureRegion& region, const std::vector<PaintVertex>& v
 }
 
 void Painter::Quads(const TextureRegion& region, const std::vector<PaintVertex>& corners) {
-    if (Fingerprinted(kQuads, region)) {
-        AddVertices(*fingerprint_, corners);
-        return;
-    }
+    if (Fingerprinted(kQuads, &corners, region)) return;
     const std::size_t quads = corners.size() / 4;
     if (quads == 0) return;
     if (copies_ != nullptr && region.texture != nullptr) {
@@ -246,6 +239,13 @@ bool Painter::ClipIsOutput(const SDL_Rect& clip) const {
     return SDL_RectEmpty(&clip) || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outputWidth_ && clip.y + clip.h >= outputHeight_);
 }
 
+void Painter::Covered() {
+    if (fingerprint_ == nullptr) return;
+    fingerprint_->Restart();
+    fingerprint_->Add(outputWidth_);
+    fingerprint_->Add(outputHeight_);
+}
+
 Painter::PixelBox Painter::Clip() const {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
@@ -261,7 +261,7 @@ void Painter::SetClip(const PixelBox& box) {
 }
 
 void Painter::FillRect(Vec2 topLeft, Vec2 bottomRight, Color color) {
-    if (Fingerprinted(kFillRect, topLeft, bottomRight, color)) return;
+    if (Fingerprinted(kFillRect, nullptr, topLeft, bottomRight, color)) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

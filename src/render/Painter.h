@@ -49,17 +49,22 @@ public:
     }
     void AddBytes(const void* data, std::size_t size);
     std::uint64_t value() const { return hash_; }
+    // Forgets everything added so far.
+    void Restart() { hash_ = kBasis; }
 
 private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ull;  // FNV-1a's offset basis
+    static constexpr std::uint64_t kBasis = 0xcbf29ce484222325ull;  // FNV-1a's offset basis
+    std::uint64_t hash_ = kBasis;
 };
 
 class Painter {
 public:
     // `software`: the renderer draws on the CPU, where filtered scaling is costly.
     // `copies`: where scaled and turned sprites are kept between frames (nullptr: drawn
-    // afresh each time). `fingerprint`: nothing is drawn, every call is added to it.
-    Painter(SDL_Renderer* renderer, bool software, CopyCache* copies = nullptr, FrameFingerprint* fingerprint = nullptr);
+    // afresh each time). `fingerprint`: every call is added to it, and nothing is drawn
+    // unless `drawToo`.
+    Painter(SDL_Renderer* renderer, bool software, CopyCache* copies = nullptr, FrameFingerprint* fingerprint = nullptr,
+            bool drawToo = false);
 
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -78,6 +83,10 @@ public:
     // Triangles fanned around the first vertex; a null region texture fills with colour only.
     void Fan(const TextureRegion& region, const std::vector<PaintVertex>& vertices);
     void FillRect(Vec2 topLeft, Vec2 bottomRight, Color color);
+    // Everything drawn so far lies under a modal panel's dim: out of reach, and what
+    // changes there alone is not worth a frame. A fingerprint keeps only what is drawn
+    // from here on; drawing goes on as before.
+    void Covered();
 
     // The output rectangle drawing is kept within, in whole pixels (right and bottom
     // excluded); with no clip set, the whole output.
@@ -93,15 +102,16 @@ private:
     void Geometry(const TextureRegion& region, const std::vector<PaintVertex>& corners, std::size_t first, std::size_t last);
     void QuadsFromCopies(const TextureRegion& region, const std::vector<PaintVertex>& corners);
     bool ClipIsOutput(const SDL_Rect& clip) const;
-    // Adds a call to the fingerprint (with the clipping it is drawn under); true when
-    // there is one, and so nothing to draw.
+    // Adds a call (and its vertices, if any) to the fingerprint, with the clipping it is
+    // drawn under; true when there is one and nothing is to be drawn.
     template <class... Args>
-    bool Fingerprinted(int call, const Args&... args);
+    bool Fingerprinted(int call, const std::vector<PaintVertex>* vertices, const Args&... args);
 
     SDL_Renderer* renderer_;
     bool software_;
     CopyCache* copies_;
     FrameFingerprint* fingerprint_;
+    bool drawToo_;
     int outputWidth_ = 0, outputHeight_ = 0;
 };
 

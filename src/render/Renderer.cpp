@@ -230,21 +230,26 @@ void Renderer::Draw(World& world) {
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
     const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
                          static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
-    if (skipUnchanged_) {
+    FrameFingerprint fingerprint;
+    fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
+    // While frames keep changing, looking ahead only costs: the frame is summed up as it
+    // is drawn, until one turns out the same as the one before.
+    const bool sumUpWhileDrawing = skipUnchanged_ && changedInARow_ >= kChangedBeforeDrawingStraight;
+    if (skipUnchanged_ && !sumUpWhileDrawing) {
         // What the frame would draw is worked out first (without drawing): the same as
         // the frame on screen, and that one stays.
-        FrameFingerprint fingerprint;
-        fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
         SDL_RenderSetClipRect(renderer_, &frame);
         Painter probe(renderer_, software_, nullptr, &fingerprint);
         DrawLayers(probe, world);
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (onScreen_ && fingerprint.value() == onScreenFingerprint_) {
             ++framesSkipped_;
+            changedInARow_ = 0;
             return;
         }
         onScreen_ = true;
         onScreenFingerprint_ = fingerprint.value();
+        ++changedInARow_;
     }
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -255,9 +260,14 @@ void Renderer::Draw(World& world) {
     SDL_RenderFillRect(renderer_, &frame);
 
     if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
-    Painter painter(renderer_, software_, copies_.get());
+    Painter painter(renderer_, software_, copies_.get(), sumUpWhileDrawing ? &fingerprint : nullptr, true);
     DrawLayers(painter, world);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (sumUpWhileDrawing) {
+        changedInARow_ = onScreen_ && fingerprint.value() == onScreenFingerprint_ ? 0 : changedInARow_ + 1;
+        onScreen_ = true;
+        onScreenFingerprint_ = fingerprint.value();
+    }
     text_->EndFrame();
     if (copies_) copies_->EndFrame();
 

@@ -134,6 +134,10 @@ private:
     bool onScreen_ = false;  // a drawn frame is on screen, with this fingerprint
     std::uint64_t onScreenFingerprint_ = 0;
     std::uint64_t framesSkipped_ = 0;
+    // Frames in a row that differed from the one before; from this many on, a frame is
+    // drawn without looking ahead.
+    int changedInARow_ = 0;
+    static constexpr int kChangedBeforeDrawingStraight = 2;
 };
 
 }  // namespace pt

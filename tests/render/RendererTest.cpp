@@ -24,6 +24,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/TempFolder.h"
+#include "render/CanvasPainter.h"
 #include "render/RgbaImage.h"
 
 namespace pt {
@@ -432,6 +433,75 @@ TEST(RendererTest, AFrameThatWouldDrawWhatIsOnScreenIsSkipped) {
         EXPECT_EQ(f.Frame().pixels, shown.pixels) << what << ": the picture kept is the frame drawn afresh";
         f.renderer->SetSkipUnchangedFrames(true);
         f.world.Frame(0.03f);
+    }
+}
+
+TEST(RendererTest, AnAnimationThatStopsIsSkippedAgain) {
+    RenderFixture f;
+    f.renderer->SetSkipUnchangedFrames(true);
+    SpriteRenderer& red = f.Sprite("red", {0, 0});
+    f.world.Boot();
+    f.world.Frame(0.03f);
+    // Moving frame after frame, each is drawn (summed up as it is drawn, not beforehand).
+    for (int i = 0; i < 5; ++i) {
+        red.gameObject().transform.localPosition.x += 0.05f;
+        f.world.Frame(0.03f);
+    }
+    EXPECT_EQ(f.renderer->framesSkipped(), 0u);
+    // Stopped: the first still frame finds it out, the ones after are not drawn.
+    for (int i = 0; i < 4; ++i) f.world.Frame(0.03f);
+    EXPECT_EQ(f.renderer->framesSkipped(), 3u);
+    const RgbaImage shown = f.Frame();
+    f.renderer->SetSkipUnchangedFrames(false);
+    EXPECT_EQ(f.Frame().pixels, shown.pixels) << "the picture kept is the sprite where it stopped";
+    // Moving again, every frame is drawn from the first.
+    f.renderer->SetSkipUnchangedFrames(true);
+    const std::uint64_t skipped = f.renderer->framesSkipped();
+    for (int i = 0; i < 3; ++i) {
+        red.gameObject().transform.localPosition.x += 0.05f;
+        const RgbaImage moved = f.Frame();
+        EXPECT_EQ(f.renderer->framesSkipped(), skipped) << "move " << i;
+        EXPECT_NE(moved.pixels, shown.pixels) << "move " << i;
+    }
+}
+
+TEST(RendererTest, BehindAModalDimOnlyWhatIsAboveItDrawsAFrame) {
+    // A sprite that moves every frame behind a full-canvas dim, and a panel over the dim.
+    struct Case {
+        const char* what;
+        float alpha;
+        bool swallowsPresses;
+        Vec2 size;
+        bool movingBehindDraws;
+    };
+    const Case cases[] = {
+            {"a modal panel's dim", CanvasPainter::kModalDimAlpha, true, kCanvasReferenceSize, false},
+            {"a light veil", CanvasPainter::kModalDimAlpha - 0.1f, true, kCanvasReferenceSize, true},
+            {"a dim that lets presses through", 0.9f, false, kCanvasReferenceSize, true},
+            {"a dim over part of the canvas", 0.9f, true, kCanvasReferenceSize - Vec2(10.0f), true},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        f.renderer->SetSkipUnchangedFrames(true);
+        SpriteRenderer& behind = f.Sprite("red", {0, 2});
+        Image& dim = f.Box(*f.canvas, "Dim", {0, 0}, c.size, WithAlpha(kBlue, c.alpha));
+        dim.raycastTarget = c.swallowsPresses;
+        Image& panel = f.Box(*f.canvas, "Panel", {0, -600}, {300, 300}, kGreen);
+        f.world.Boot();
+        f.world.Frame(0.03f);
+        const std::uint64_t before = f.renderer->framesSkipped();
+        for (int i = 0; i < 3; ++i) {
+            behind.gameObject().transform.localPosition.x += 0.1f;
+            f.world.Frame(0.03f);
+        }
+        EXPECT_EQ(f.renderer->framesSkipped(), before + (c.movingBehindDraws ? 0u : 3u)) << c.what;
+        // The panel changing draws the frame whole, the sprite where it is now.
+        behind.gameObject().transform.localPosition.x += 0.1f;
+        panel.color = kRed;
+        const RgbaImage shown = f.Frame();
+        EXPECT_EQ(f.renderer->framesSkipped(), before + (c.movingBehindDraws ? 0u : 3u)) << c.what;
+        f.renderer->SetSkipUnchangedFrames(false);
+        EXPECT_EQ(f.Frame().pixels, shown.pixels) << c.what << ": the frame drawn is the whole picture of its moment";
     }
 }
 
