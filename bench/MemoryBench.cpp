@@ -7,6 +7,7 @@
 // process holds, given as start_MiB.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/HeapTuning.h"
 #include "platform/World.h"
 #include "platform/audio/ClipLibrary.h"
 #include "render/Renderer.h"
@@ -39,14 +41,18 @@ long StatusKiB(const char* key) {
 struct Figures {
     long startKiB = 0, peakKiB = 0;
     // Where it goes, in the menus at the end: the sounds' samples, the atlas's pages, the
-    // baked texts and the kept scaled copies.
-    double clips = 0, atlas = 0, texts = 0, copies = 0;
+    // baked texts and the kept scaled copies; all that is allocated (those included), and
+    // the pages of files (the program and its libraries) and of memory shared with the
+    // display.
+    double clips = 0, atlas = 0, texts = 0, copies = 0, allocated = 0;
+    long filesKiB = 0;
     char renderer[96] = {};
 };
 
 // The child's run: the peak is reset to what it holds on arrival, then the battle.
 Figures RunBattle(bool software) {
     Figures f;
+    ShareOneHeapBetweenThreads();  // as the game's main() does
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     f.startKiB = StatusKiB("VmRSS:");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -62,11 +68,14 @@ Figures RunBattle(bool software) {
     game.ToMenus();
     game.Step(kMenuFrames);
     for (const std::string& name : game.game().clips().Names())
-        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(float));
+        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(std::int16_t));
     f.atlas = static_cast<double>(renderer->atlasBytes());
     f.texts = static_cast<double>(renderer->textBytes());
     f.copies = static_cast<double>(renderer->copyBytes());
     std::snprintf(f.renderer, sizeof f.renderer, "%s", renderer->backendName().c_str());
+    const struct mallinfo2 heap = mallinfo2();
+    f.allocated = static_cast<double>(heap.uordblks + heap.hblkhd);
+    f.filesKiB = StatusKiB("RssFile:") + StatusKiB("RssShmem:");
     game.game().world().AttachRenderer(nullptr);
     f.peakKiB = StatusKiB("VmHWM:");
     return f;
@@ -107,6 +116,8 @@ void BM_PeakMemoryThroughABattle(benchmark::State& state) {
     state.counters["atlas_MiB"] = figures.atlas / kMiB;
     state.counters["texts_MiB"] = figures.texts / kMiB;
     state.counters["copies_MiB"] = figures.copies / kMiB;
+    state.counters["allocated_MiB"] = figures.allocated / kMiB;
+    state.counters["files_MiB"] = static_cast<double>(figures.filesKiB) / 1024.0;
     state.SetLabel(figures.renderer);
 }
 BENCHMARK(BM_PeakMemoryThroughABattle)->ArgName("software")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

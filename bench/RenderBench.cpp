@@ -78,9 +78,9 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         });
         auto r = Renderer::CreateOffscreen(kWidth, kHeight, software);
         const Clock::time_point t2 = Clock::now();
-        const AtlasImages ready = images.get();
+        AtlasImages ready = images.get();
         const Clock::time_point t3 = Clock::now();
-        r->SetSprites(game.sprites(), ready);
+        r->SetSprites(game.sprites(), std::move(ready));
         const Clock::time_point t4 = Clock::now();
         game.world().AttachRenderer(r.get());
         game.Frame(kFrameTime);

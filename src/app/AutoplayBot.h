@@ -25,9 +25,11 @@
 //   buys them; a level of the coin boost is bought when the coins it adds in the coming
 //   battle (its wider coin spray on every expected hit, and its final shower) exceed its
 //   price, which on these prices (3 x stage x (50 x level + 100)) takes hundreds of hits.
-// - Gems (AutoplayBotGems.cpp): once the stage stops advancing past stage 20, at least
-//   ten stages past its last reset, it resets for gems, and it buys, equips and levels the
-//   skills that change a battle (the damage multiplier first), one per shop at a time.
+// - Gems (AutoplayBotGems.cpp): once the stage stops advancing past stage 20 (two losses
+//   in a row), at least fifteen stages past its last reset, or against a wall (four
+//   losses in a row) wherever it stands past stage 20, it resets for gems, and it buys,
+//   equips and levels the skills that change a battle (the damage multiplier first), one
+//   per shop at a time.
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -81,9 +83,11 @@ public:
         std::string skills;  // the skills equipped, with their levels ("DMGMult 3 + YellowShield 1"), or "none"
     };
     // Battles lost in a row past stage 20 before the bot resets for gems, and how far past
-    // the stage of its last reset it must be.
-    static constexpr int kLossesBeforeReset = 3;
-    static constexpr int32_t kStagesBetweenResets = 10;
+    // the stage of its last reset it must be; against a wall (this many losses in a row)
+    // it resets wherever it stands past stage 20.
+    static constexpr int kLossesBeforeReset = 2;
+    static constexpr int32_t kStagesBetweenResets = 15;
+    static constexpr int kLossesAtAWall = 4;
     // While an opened weapon costs at most this many times the last battle's coins (and
     // is the better buy), the bot saves for it rather than upgrading.
     static constexpr int kBattlesToSaveFor = 3;

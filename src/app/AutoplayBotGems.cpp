@@ -1,8 +1,9 @@
-// AutoplayBot: what the bot does with gems. Past stage 20, once it has lost a few battles
-// in a row at least ten stages past its last reset, it trades the stage for gems. It spends them on the skills that change a
-// battle, one shop at a time and one skill of each at a time, in the order they help
-// most: buy it, equip it and level it up to its cap before the next; mastered skills stay
-// equipped beside it. It then goes back to the weapon tab for the weapon shop.
+// AutoplayBot: what the bot does with gems. Past stage 20, once it has lost two battles in
+// a row at least fifteen stages past its last reset, or four in a row anywhere, it trades
+// the stage for gems. It spends them on the skills that change a battle, one shop at a
+// time and one skill of each at a time, in the order they help most: buy it, equip it and
+// level it up to its cap before the next; mastered skills stay equipped beside it. It then
+// goes back to the weapon tab for the weapon shop.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -43,9 +44,12 @@ bool AutoplayBot::Gems() {
 
 bool AutoplayBot::ResetForGems() {
     // Stuck, and well past where the last reset was made: the gems are worth the stages
-    // that will be played again. Nearer than that, more coins get it going sooner.
+    // that will be played again. Nearer than that, more coins get it going sooner, unless
+    // the coins of lost battles no longer buy enough to win.
     const int32_t from = std::max(ResetPanelManager::kResetStage, lastResetFrom_ + kStagesBetweenResets);
-    if (lossesInARow_ < kLossesBeforeReset || stage() < from) return false;
+    const bool stuck = lossesInARow_ >= kLossesBeforeReset && stage() >= from;
+    const bool walled = lossesInARow_ >= kLossesAtAWall && stage() >= ResetPanelManager::kResetStage;
+    if (!stuck && !walled) return false;
     if (!OpenTab(TMM::kBonusSkills)) return true;
     const int32_t s = stage();
     if (Click(&resetPanel_, "ResetLVLGetGem")) {

@@ -145,14 +145,12 @@ PointerReach::Aim PointerReach::TouchArea(GameObject* area) const {
 std::vector<PointerReach::Bound> PointerReach::ButtonsBoundTo(const World& world, const Component* target,
                                                               std::string_view operation, std::optional<int> arg) {
     std::vector<Bound> buttons;
-    for (const auto& o : world.objects())
-        for (const auto& c : o->components())
-            if (const auto* b = dynamic_cast<const Button*>(c.get()); b != nullptr) {
-                const Binding* found = BoundTo(b->onClick, target, operation, arg);
-                if (found == nullptr) found = BoundTo(b->onPressed, target, operation, arg);
-                if (found == nullptr) found = BoundTo(b->onReleased, target, operation, arg);
-                if (found != nullptr) buttons.push_back({o.get(), found->arg});
-            }
+    for (const Button* b : world.buttons()) {
+        const Binding* found = BoundTo(b->onClick, target, operation, arg);
+        if (found == nullptr) found = BoundTo(b->onPressed, target, operation, arg);
+        if (found == nullptr) found = BoundTo(b->onReleased, target, operation, arg);
+        if (found != nullptr) buttons.push_back({&b->gameObject(), found->arg});
+    }
     return buttons;
 }
 

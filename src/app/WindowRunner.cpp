@@ -53,26 +53,18 @@ int WindowRunner::Run() {
     RendererOptions options;
     options.software = software_;
     // The sprites, for the window's size as asked, are read back from the cache or else
-    // rasterised while the window opens (should the window fail, the future waits for
-    // them as it goes).
-    struct StartSprites {
-        AtlasImages images;
-        bool kept = false;  // read back from the cache
-    };
+    // rasterised (and kept there for the next start-up: a few milliseconds) while the
+    // window opens (should the window fail, the future waits for them as it goes).
     const float scale = Renderer::AtlasScaleFor(Letterbox(options.width, options.height));
-    std::future<StartSprites> sprites = std::async(std::launch::async, [this, scale] {
-        if (std::optional<AtlasImages> kept = spriteCache_.Load(game_.sprites(), scale)) return StartSprites{std::move(*kept), true};
-        return StartSprites{Atlas::Rasterize(game_.sprites(), scale), false};
+    std::future<AtlasImages> sprites = std::async(std::launch::async, [this, scale] {
+        if (std::optional<AtlasImages> kept = spriteCache_.Load(game_.sprites(), scale)) return std::move(*kept);
+        AtlasImages made = Atlas::Rasterize(game_.sprites(), scale);
+        spriteCache_.Store(game_.sprites(), made);
+        return made;
     });
     renderer_ = Renderer::CreateWindowed(options);
     renderer_->SetSkipUnchangedFrames(true);
-    StartSprites ready = sprites.get();
-    renderer_->SetSprites(game_.sprites(), ready.images);
-    if (!ready.kept) {
-        keepingSprites_ = std::async(
-            std::launch::async, [this](const AtlasImages& images) { spriteCache_.Store(game_.sprites(), images); },
-            std::move(ready.images));
-    }
+    renderer_->SetSprites(game_.sprites(), sprites.get());
     renderer_->SetAdNetwork(&game_.ads());
     game_.device().openUrlForReal = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     game_.device().rumble = [this](int milliseconds) { Rumble(milliseconds); };

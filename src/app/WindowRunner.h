@@ -3,7 +3,6 @@
 // the wheel and the arrow and Page keys for the menus' lists, keys and a gamepad for the
 // battle's controls, and the window's life as the app's: out
 // of focus or minimised is the background, closing it ends the app after the pause handler.
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,10 +72,8 @@ private:
     bool onHouseAd_ = false;  // the mouse went down on a house ad: its release is the ad's
     bool gamepadsStarted_ = false;
     std::vector<SDL_GameController*> controllers_;
-    // Sprites rasterised at start-up are written here for the next one, on a thread of
-    // their own that the runner waits for as it goes.
+    // Where the sprites rasterised at start-up are kept for the next one.
     SpriteCache spriteCache_{SpriteCache::DefaultFolder()};
-    std::future<void> keepingSprites_;
 };
 
 }  // namespace pt

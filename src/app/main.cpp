@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameConsoleTarget.h"
 #include "app/HeadlessRunner.h"
+#include "app/HeapTuning.h"
 #include "app/ScreenshotRunner.h"
 #include "app/StopSignal.h"
 #include "app/WindowRunner.h"
@@ -81,6 +82,7 @@ int Play(const pt::LaunchOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pt::ShareOneHeapBetweenThreads();
     const pt::CommandLineResult parsed = pt::CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (!parsed.options) return parsed.exitCode;
     try {

@@ -1,6 +1,8 @@
 #pragma once
 // The base of every component: lifecycle hooks called by the world in the frame order
 // of World::Frame, named operations, timed sequences and field reflection.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +91,7 @@ private:
     bool started_ = false;
     bool acting_ = false;  // OnEnable was called and OnDisable not since
     std::size_t serial_ = 0;  // place in the world's registration order
+    std::uint8_t phases_ = 0;  // the FramePhase hooks its class overrides
 };
 
 }  // namespace pt

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/FramePhases.h"
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
 
@@ -44,6 +45,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        ref.phases_ = FramePhasesOf<T>();
         Attach(std::move(owned));
         return ref;
     }

@@ -5,8 +5,11 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <utility>
 
+#include "platform/FramePhases.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiLayout.h"
@@ -65,31 +68,42 @@ void World::Register(Component& c) {
     components_.push_back(&c);
     c.serial_ = serials_.size();
     serials_.push_back(&c);
-    if (actingBits_.size() * 64 < serials_.size()) actingBits_.push_back(0);
+    for (std::vector<std::uint64_t>& bits : loopBits_)
+        if (bits.size() * 64 < serials_.size()) bits.push_back(0);
 }
 
 template <class F>
-void World::ForEachActing(F&& f) {
-    for (std::size_t w = 0; w < actingBits_.size(); ++w) {
-        std::uint64_t bits = actingBits_[w];
+void World::ForEachIn(Loop loop, F&& f) {
+    const std::vector<std::uint64_t>& set = loopBits_[loop];
+    for (std::size_t w = 0; w < set.size(); ++w) {
+        std::uint64_t bits = set[w];
         while (bits != 0) {
             const int b = std::countr_zero(bits);
             f(*serials_[w * 64 + static_cast<std::size_t>(b)]);
             // Read again: f may have switched components on or off, later ones included.
-            bits = b == 63 ? 0 : actingBits_[w] & (~std::uint64_t{0} << (b + 1));
+            bits = b == 63 ? 0 : set[w] & (~std::uint64_t{0} << (b + 1));
         }
     }
+}
+
+void World::SetInLoop(Loop loop, const Component& c, bool in) {
+    const std::uint64_t bit = std::uint64_t{1} << (c.serial_ % 64);
+    std::uint64_t& word = loopBits_[loop][c.serial_ / 64];
+    word = in ? word | bit : word & ~bit;
 }
 
 void World::OnComponentActing(Component& c, bool acting) {
     if (acting == c.acting_) return;
     c.acting_ = acting;
-    const std::uint64_t bit = std::uint64_t{1} << (c.serial_ % 64);
-    if (acting) {
-        actingBits_[c.serial_ / 64] |= bit;
-    } else {
-        actingBits_[c.serial_ / 64] &= ~bit;
-    }
+    SetInLoop(kStartLoop, c, acting && !c.started_);
+    static constexpr std::pair<Loop, FramePhase> kHooks[] = {
+        {kUpdateLoop, kUpdatePhase},
+        {kFixedUpdateLoop, kFixedUpdatePhase},
+        {kAnimationLoop, kAnimationPhase},
+        {kLateUpdateLoop, kLateUpdatePhase},
+    };
+    for (const auto& [loop, phase] : kHooks)
+        if ((c.phases_ & phase) != 0) SetInLoop(loop, c, acting);
     if (acting) {
         c.OnEnable();
     } else {
@@ -134,17 +148,17 @@ void World::Frame(float dt) {
     // 3. fixed steps
     FixedSteps();
     // 4. frame ticks (an index loop: a tick may create components)
-    ForEachActing([](Component& c) {
+    ForEachIn(kUpdateLoop, [](Component& c) {
         if (c.isActiveAndEnabled() && c.started_) c.Update();
     });
     // 5. timed sequences and invocations
     sequences_.Run(time.time, time.frameCount);
     // 6. animations and particles
-    ForEachActing([this](Component& c) {
+    ForEachIn(kAnimationLoop, [this](Component& c) {
         if (c.isActiveAndEnabled()) c.AnimationTick(time.deltaTime);
     });
     // 7. late ticks
-    ForEachActing([](Component& c) {
+    ForEachIn(kLateUpdateLoop, [](Component& c) {
         if (c.isActiveAndEnabled() && c.started_) c.LateUpdate();
     });
     FlushDestroyed();
@@ -153,9 +167,10 @@ void World::Frame(float dt) {
 }
 
 void World::RunStarts() {
-    ForEachActing([](Component& c) {
+    ForEachIn(kStartLoop, [this](Component& c) {
         if (!c.started_ && c.isActiveAndEnabled()) {
             c.started_ = true;
+            SetInLoop(kStartLoop, c, false);
             c.Start();
         }
     });
@@ -169,7 +184,7 @@ void World::FixedSteps() {
     time.deltaTime = step;  // inside physics ticks the frame time is the fixed step
     while (fixedAccumulator_ + 1e-6f >= step) {
         fixedAccumulator_ -= step;
-        ForEachActing([](Component& c) {
+        ForEachIn(kFixedUpdateLoop, [](Component& c) {
             if (c.isActiveAndEnabled() && c.started_) c.FixedUpdate();
         });
         physics_->Step(step);
@@ -247,6 +262,17 @@ World::PointerHit World::HitTest(Vec2 p) const {
         return {hit, nullptr};
     }
     return {};
+}
+
+const std::vector<const Button*>& World::buttons() const {
+    if (buttonsAt_ != structure_) {
+        buttons_.clear();
+        for (const auto& o : objects_)
+            for (const auto& c : o->components())
+                if (const auto* b = dynamic_cast<const Button*>(c.get()); b != nullptr) buttons_.push_back(b);
+        buttonsAt_ = structure_;
+    }
+    return buttons_;
 }
 
 void World::DispatchPointer(const PointerEvent& e) {

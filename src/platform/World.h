@@ -1,6 +1,7 @@
 #pragma once
 // The world: every object of the one scene, the clocks, and the frame loop that calls
 // the components in a fixed order (see Frame).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ namespace pt {
 
 class Physics2D;
 class Camera;
+class Button;
 
 // Whatever draws the world at the end of a frame (the renderer, or nothing headless).
 class FrameSink {
@@ -80,6 +82,10 @@ public:
     };
     PointerHit HitTest(Vec2 canvasPosition) const;
 
+    // Every button of the scene, in the order their objects were made (and, on one
+    // object, their components were added). Tools look buttons up by what they call.
+    const std::vector<const Button*>& buttons() const;
+
     // Called by components when their enabled state or their object's activity changes.
     void OnComponentActing(Component& c, bool acting);
     // Called when an object gets another parent.
@@ -88,11 +94,16 @@ public:
 private:
     friend class GameObject;
     void Register(Component& c);
-    // Calls f on every acting component (enabled, its object active in the hierarchy) in
-    // registration order, as a loop over all of them checking each would; a component
-    // that starts acting during the loop is visited when the loop reaches its place.
+    // The loops of a frame, each over its own set of acting components (enabled, their
+    // object active in the hierarchy): those not started yet, and those whose class
+    // overrides the loop's hook.
+    enum Loop : std::size_t { kStartLoop, kUpdateLoop, kFixedUpdateLoop, kAnimationLoop, kLateUpdateLoop, kLoops };
+    // Calls f on every component of the loop's set in registration order, as a loop over
+    // all of them checking each would; a component that joins the set during the loop is
+    // visited when the loop reaches its place.
     template <class F>
-    void ForEachActing(F&& f);
+    void ForEachIn(Loop loop, F&& f);
+    void SetInLoop(Loop loop, const Component& c, bool in);
     void DispatchPointer(const PointerEvent& event);
     // The nearest component up from `element` that takes drags (nullptr: none).
     Component* DragHandlerAbove(GameObject* element) const;
@@ -102,15 +113,19 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    // Every component ever registered at its serial (nullptr once destroyed), and one bit
-    // per serial for those acting: the frame's loops skip the many idle ones (hidden
-    // menus and effects) without touching them.
+    // Every component ever registered at its serial (nullptr once destroyed), and for
+    // each loop one bit per serial for the components in its set: the frame's loops skip
+    // the many idle ones (hidden menus and effects, plain images and buttons) without
+    // touching them.
     std::vector<Component*> serials_;
-    std::vector<std::uint64_t> actingBits_;
+    std::array<std::vector<std::uint64_t>, kLoops> loopBits_;
     // The objects carrying a root canvas, newest first, as HitTest last found them; kept
     // while no object is made, destroyed, moved to another parent or given a component.
     mutable std::vector<GameObject*> rootCanvases_;
     mutable std::uint64_t rootCanvasesAt_ = 0;
+    // The same for the buttons.
+    mutable std::vector<const Button*> buttons_;
+    mutable std::uint64_t buttonsAt_ = 0;
     std::uint64_t structure_ = 1;  // counts those changes
     std::vector<PointerEvent> pointerQueue_;
     struct ParticleHit {

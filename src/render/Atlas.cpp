@@ -8,6 +8,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/SpriteLibrary.h"
 #include "render/SpriteRasterizer.h"
@@ -51,12 +52,13 @@ ShelfPacking PackShelves(const std::vector<PackSize>& sizes, int pageSize, int p
 }
 
 namespace {
-// Copies a sprite into the page and repeats its outermost pixels one pixel outwards.
-void Blit(std::uint8_t* page, std::size_t pitch, const RgbaImage& image, int x0, int y0) {
+// Copies a sprite into the page (`pitch` bytes a row) and repeats its outermost pixels one
+// pixel outwards.
+void Blit(std::uint8_t* page, int pitch, const RgbaImage& image, int x0, int y0) {
     const auto w = static_cast<std::size_t>(image.width);
     for (int y = -1; y <= image.height; ++y) {
         const std::uint8_t* row = &image.pixels[image.Offset(0, std::clamp(y, 0, image.height - 1))];
-        std::uint8_t* out = page + static_cast<std::size_t>(y0 + y) * pitch + static_cast<std::size_t>(x0) * 4;
+        std::uint8_t* out = page + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x0) * 4;
         std::memcpy(out - 4, row, 4);
         std::memcpy(out, row, w * 4);
         std::memcpy(out + w * 4, row + (w - 1) * 4, 4);
@@ -78,50 +80,53 @@ AtlasImages Atlas::Rasterize(const SpriteLibrary& library, float scale) {
 
 void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale) { Build(renderer, library, Rasterize(library, scale)); }
 
-void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, const AtlasImages& rasterised) {
+void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, AtlasImages rasterised) {
     const std::vector<SpriteRecipe>& recipes = library.recipes();
-    const std::vector<RgbaImage>& images = rasterised.images;
+    std::vector<RgbaImage>& images = rasterised.images;
     if (images.size() != recipes.size()) throw std::logic_error("the sprites rasterised are not the library's");
     Clear();
     scale_ = rasterised.scale;
     std::vector<PackSize> sizes;
-    for (const RgbaImage& image : images) sizes.push_back({image.width, image.height});
+    std::vector<bool> opaque;
+    for (const RgbaImage& image : images) {
+        sizes.push_back({image.width, image.height});
+        opaque.push_back(image.IsOpaque());
+    }
     const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);
 
-    // The software renderer's textures are its own memory: a page is laid out right in it.
-    // Elsewhere one page's pixels at a time are laid out, uploaded and let go before the next.
+    // The software renderer's textures are surfaces in memory: the sprites are laid out in
+    // them directly. Others get one page's pixels at a time, each uploaded and let go
+    // before the next is laid out.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool inPlace = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     std::vector<std::uint8_t> pixels;
     for (std::size_t p = 0; p < packing.pages.size(); ++p) {
         const PackSize& size = packing.pages[p];
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                           inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           size.width, size.height);
         if (t == nullptr) throw std::runtime_error(std::string("cannot create the sprite atlas: ") + SDL_GetError());
-        void* locked = nullptr;
-        int lockedPitch = 0;
-        if (inPlace && SDL_LockTexture(t, nullptr, &locked, &lockedPitch) != 0) {
-            SDL_DestroyTexture(t);
-            throw std::runtime_error(std::string("cannot fill the sprite atlas: ") + SDL_GetError());
-        }
-        const auto pitch = inPlace ? static_cast<std::size_t>(lockedPitch) : static_cast<std::size_t>(size.width) * 4;
-        std::uint8_t* page = nullptr;
-        if (inPlace) {
-            page = static_cast<std::uint8_t*>(locked);
-            std::memset(page, 0, pitch * static_cast<std::size_t>(size.height));
-        } else {
-            pixels.assign(pitch * static_cast<std::size_t>(size.height), 0);
+        void* page = nullptr;
+        int pitch = size.width * 4;
+        if (!inPlace || SDL_LockTexture(t, nullptr, &page, &pitch) != 0) {
+            pixels.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4, 0);
             page = pixels.data();
+            pitch = size.width * 4;
+        } else {
+            for (int y = 0; y < size.height; ++y) std::memset(static_cast<std::uint8_t*>(page) + static_cast<std::ptrdiff_t>(y) * pitch, 0, static_cast<std::size_t>(size.width) * 4);
         }
         for (std::size_t i = 0; i < images.size(); ++i) {
             const PackedRect& at = packing.places[i];
-            if (static_cast<std::size_t>(at.page) == p) Blit(page, pitch, images[i], at.x, at.y);
+            if (static_cast<std::size_t>(at.page) != p) continue;
+            Blit(static_cast<std::uint8_t*>(page), pitch, images[i], at.x, at.y);
+            images[i] = {};
         }
-        if (inPlace)
+        if (page == pixels.data()) {
+            SDL_UpdateTexture(t, nullptr, pixels.data(), pitch);
+            pixels = {};
+        } else {
             SDL_UnlockTexture(t);
-        else
-            SDL_UpdateTexture(t, nullptr, pixels.data(), static_cast<int>(pitch));
+        }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         pages_.push_back(t);
@@ -130,8 +135,8 @@ void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, const At
         const PackedRect& at = packing.places[i];
         const auto page = static_cast<std::size_t>(at.page);
         const TextureRegion region{pages_[page], static_cast<float>(at.x), static_cast<float>(at.y),
-                                   static_cast<float>(images[i].width), static_cast<float>(images[i].height),
-                                   packing.pages[page].width, packing.pages[page].height, images[i].IsOpaque()};
+                                   static_cast<float>(sizes[i].width), static_cast<float>(sizes[i].height),
+                                   packing.pages[page].width, packing.pages[page].height, opaque[i]};
         const Vec2 size(static_cast<float>(std::max(recipes[i].width, 1)), static_cast<float>(std::max(recipes[i].height, 1)));
         sprites_[recipes[i].name] = {region, size, recipes[i].worldSize, recipes[i].pivot, recipes[i].slice};
     }

@@ -61,8 +61,9 @@ public:
     // uploads the pages; replaces what was there.
     void Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale = 1.0f);
     static AtlasImages Rasterize(const SpriteLibrary& library, float scale);
-    // Packs and uploads what Rasterize made of the same library.
-    void Build(SDL_Renderer* renderer, const SpriteLibrary& library, const AtlasImages& rasterised);
+    // Packs and uploads what Rasterize made of the same library, letting each sprite's
+    // pixels go once they are on their page.
+    void Build(SDL_Renderer* renderer, const SpriteLibrary& library, AtlasImages rasterised);
     const AtlasSprite* Find(std::string_view name) const;
     std::size_t pageCount() const { return pages_.size(); }
     float scale() const { return scale_; }

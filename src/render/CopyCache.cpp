@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace pt {
@@ -43,6 +44,21 @@ Uint32 Tinted(Uint32 p, SDL_Color c) {
     return (p & 0xFF000000u) | channel(p >> 16 & 0xFFu, c.r) << 16 | channel(p >> 8 & 0xFFu, c.g) << 8 | channel(p & 0xFFu, c.b);
 }
 }  // namespace
+
+CopyCache::LockedPixels::LockedPixels(SDL_Texture* copy) : texture(copy) {
+    void* pixels = nullptr;
+    int bytesPerRow = 0;
+    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &bytesPerRow) == 0) {
+        data = static_cast<const Uint32*>(pixels);
+        pitch = bytesPerRow / 4;
+    } else {
+        texture = nullptr;
+    }
+}
+
+CopyCache::LockedPixels::~LockedPixels() {
+    if (texture != nullptr) SDL_UnlockTexture(texture);
+}
 
 std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>{}(k.texture);
@@ -96,7 +112,7 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     }
     // Only a copy that is drawn tinted keeps its pixels a second time, for our blend.
     if (s->pixels.empty() && OwnBlendApplies(tint, blend)) s->pixels = ReadCopy(s->texture, out.w, out.h);
-    if (BlendOwn(s->pixels, out.w, out.h, {out.x, out.y}, tint, blend)) return;
+    if (BlendOwn(s->pixels.empty() ? nullptr : s->pixels.data(), out.w, out.w, out.h, {out.x, out.y}, tint, blend)) return;
     if (s->texture == nullptr) {  // unscaled: SDL draws the sprite itself
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
@@ -126,12 +142,12 @@ bool CopyCache::OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const {
            SDL_GetRenderTarget(renderer_) == nullptr;
 }
 
-bool CopyCache::BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
-    if (pixels.empty() || !OwnBlendApplies(tint, blend)) return false;
+bool CopyCache::BlendOwn(const Uint32* pixels, int pitch, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
+    if (pixels == nullptr || !OwnBlendApplies(tint, blend)) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
-    TintedBlend::Blend(pixels.data(), w, w, h, frameSurface_, at, clip, tint);
+    TintedBlend::Blend(pixels, pitch, w, h, frameSurface_, at, clip, tint);
     return true;
 }
 
@@ -181,7 +197,10 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
         }
     }
     t.lastColor = color;
-    if (!copy && BlendOwn(t.pixels, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
+    if (!copy && OwnBlendApplies(color, SDL_BLENDMODE_BLEND)) {
+        const LockedPixels pixels(t.texture);
+        if (BlendOwn(pixels.data, pixels.pitch, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
+    }
     SDL_SetTextureBlendMode(from, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(from, tint);
     const SDL_Rect at{x - t.offsetX, y - t.offsetY, t.width, t.height};
@@ -193,8 +212,13 @@ void CopyCache::Tint(Turned& t, SDL_Color color) {
         t.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
         if (t.tinted == nullptr) return;
     }
-    std::vector<Uint32> tinted(t.pixels.size());
-    std::transform(t.pixels.begin(), t.pixels.end(), tinted.begin(), [color](Uint32 p) { return Tinted(p, color); });
+    const LockedPixels pixels(t.texture);
+    if (pixels.data == nullptr) return;
+    std::vector<Uint32> tinted(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height));
+    for (int y = 0; y < t.height; ++y) {
+        const Uint32* row = pixels.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.pitch);
+        std::transform(row, row + t.width, tinted.begin() + static_cast<std::ptrdiff_t>(y) * t.width, [color](Uint32 p) { return Tinted(p, color); });
+    }
     SDL_UpdateTexture(t.tinted, nullptr, tinted.data(), t.width * 4);
     t.tint = color;
 }
@@ -286,20 +310,28 @@ void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src,
     t.offsetX = offsetX - x0;
     t.offsetY = offsetY - y0;
     t.opaque = opaque;
-    std::vector<Uint32> kept;
-    kept.reserve(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height));
-    for (int py = y0; py <= y1; ++py)
-        for (int px = x0; px <= x1; ++px) {
-            kept.push_back(at(px, py));
-            t.opaque = t.opaque && (kept.back() >> 24) == 0xFFu;
-        }
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    for (int py = y0; py <= y1 && t.opaque; ++py)
+        for (int px = x0; px <= x1; ++px) t.opaque = t.opaque && (at(px, py) >> 24) == 0xFFu;
+    // Streaming: its pixels are written, and later read (for our blend and the tinted
+    // copy), where the texture keeps them.
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.width, t.height);
     if (t.texture == nullptr) {
         t.made = false;
         return;
     }
-    SDL_UpdateTexture(t.texture, nullptr, kept.data(), t.width * 4);
-    t.pixels = std::move(kept);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.texture, nullptr, &locked, &pitch) != 0) {
+        SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+        t.made = false;
+        return;
+    }
+    for (int py = y0; py <= y1; ++py)
+        std::memcpy(static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(py - y0) * pitch,
+                    &pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x0)],
+                    static_cast<std::size_t>(t.width) * sizeof(Uint32));
+    SDL_UnlockTexture(t.texture);
 }
 
 void CopyCache::Free(Turned& t) {
@@ -359,7 +391,7 @@ std::size_t CopyCache::bytes() const {
         return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     };
     std::size_t n = 0;
-    for (const auto& [key, t] : turned_) n += textureBytes(t.texture) + textureBytes(t.tinted) + t.pixels.size() * 4;
+    for (const auto& [key, t] : turned_) n += textureBytes(t.texture) + textureBytes(t.tinted);
     for (const auto* map : {&upright_, &forTurning_})
         for (const auto& [key, s] : *map) n += textureBytes(s.texture) + s.pixels.size() * 4;
     return n;

@@ -74,9 +74,8 @@ private:
         int width = 0, height = 0;
         int offsetX = 0, offsetY = 0;  // where the output rectangle's corner is in it
         bool opaque = false;           // every pixel is opaque: copied, not blended
-        // The copy's pixels (ARGB8888), for our blend, and for an opaque copy tinted by the
-        // colour last drawn twice in a row (exactly what SDL's tinting copy makes of it).
-        std::vector<Uint32> pixels;
+        // An opaque copy tinted by the colour last drawn twice in a row (exactly what
+        // SDL's tinting copy makes of it), made from the copy's own pixels.
         SDL_Texture* tinted = nullptr;
         SDL_Color tint{255, 255, 255, 255}, lastColor{255, 255, 255, 255};
     };
@@ -97,9 +96,21 @@ private:
     // Draws `texture` into the current target with nothing blended or tinted.
     void CopyUntinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
     static void Free(Turned& t);
-    // Blends `pixels` (w x h) tinted onto the frame at `at` when our blend may stand in for
-    // SDL's; false when SDL should draw it.
-    bool BlendOwn(const std::vector<Uint32>& pixels, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // Blends `pixels` (w x h, `pitch` pixels a row; nullptr: none) tinted onto the frame at
+    // `at` when our blend may stand in for SDL's; false when SDL should draw it.
+    bool BlendOwn(const Uint32* pixels, int pitch, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // A turned copy's pixels (ARGB8888) where its streaming texture keeps them, for as
+    // long as this lives: the software renderer hands out the texture's own surface, so
+    // they are read without being kept a second time.
+    struct LockedPixels {
+        explicit LockedPixels(SDL_Texture* copy);
+        ~LockedPixels();
+        LockedPixels(const LockedPixels&) = delete;
+        LockedPixels& operator=(const LockedPixels&) = delete;
+        SDL_Texture* texture;
+        const Uint32* data = nullptr;  // nullptr when it cannot be read
+        int pitch = 0;                 // pixels a row
+    };
     // Whether our blend stands in for SDL's for a copy drawn with this tint and blend mode.
     bool OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const;
     std::vector<Uint32> ReadTarget(int w, int h);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Camera.h"
 #include "platform/AtomicFile.h"
@@ -33,6 +34,11 @@ namespace {
 constexpr const char* kTitle = "Planet Toss";
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+#if defined(__GLIBC__)
+// Blocks of this size and more are mapped on pages of their own once the atlas is built.
+constexpr int kOwnPagesBytes = 128 * 1024;
+#endif
 
 // A text's copies go before its texture does, so no copy outlives the texture it was made from.
 static_assert(CopyCache::kKeepFrames < TextCache::kKeepFrames);
@@ -168,27 +174,34 @@ void Renderer::SetSprites(const SpriteLibrary& library) {
     BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
 }
 
-void Renderer::SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised) {
+void Renderer::SetSprites(const SpriteLibrary& library, AtlasImages rasterised) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (rasterised.scale != AtlasScaleFor(Letterbox(w, h))) {
+        rasterised = {};  // drawn again at the scale the window has
         SetSprites(library);
         return;
     }
     library_ = library;
     haveSprites_ = true;
-    BuildAtlas(rasterised);
+    BuildAtlas(std::move(rasterised));
 }
 
 void Renderer::BuildAtlas(float scale) { BuildAtlas(Atlas::Rasterize(library_, scale)); }
 
-void Renderer::BuildAtlas(const AtlasImages& rasterised) {
+void Renderer::BuildAtlas(AtlasImages rasterised) {
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
-    atlas_->Build(renderer_, library_, rasterised);
+    atlas_->Build(renderer_, library_, std::move(rasterised));
     onScreen_ = false;
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
     malloc_trim(0);
+    // From here on, large blocks (sprite copies, SDL's scaling surfaces, text) get pages
+    // of their own, returned as they are freed. glibc would otherwise raise this threshold
+    // to the largest block freed so far (an atlas page), after which such blocks come from
+    // the heap, whose freed pages stay resident. (Start-up, which makes and drops many
+    // large sound and sprite buffers, runs faster on the raised one.)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
 #endif
 }
 

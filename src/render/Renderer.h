@@ -56,7 +56,7 @@ public:
     void SetSprites(const SpriteLibrary& library);
     // The same from sprites rasterised beforehand (Atlas::Rasterize), used when they are
     // at the scale the window asks for.
-    void SetSprites(const SpriteLibrary& library, const AtlasImages& rasterised);
+    void SetSprites(const SpriteLibrary& library, AtlasImages rasterised);
     // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
     static float AtlasScaleFor(const Letterbox& letterbox);
     // Its smallest, and its largest (a screen of twice the canvas's pixels).
@@ -107,7 +107,7 @@ private:
     Letterbox WindowLetterbox() const;
     void WarnMissingSprite(const std::string& name);
     void BuildAtlas(float scale);
-    void BuildAtlas(const AtlasImages& rasterised);
+    void BuildAtlas(AtlasImages rasterised);
     // The sprites, particles, canvases and house ads, in that order.
     void DrawLayers(Painter& painter, World& world);
 

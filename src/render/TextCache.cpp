@@ -53,7 +53,7 @@ void Shade(SDL_Surface* surface, Color top, Color bottom) {
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
-    for (int v : {k.pixelSize, k.bold, k.outline, k.wrap, k.align}) h = h * 1000003u ^ std::hash<int>{}(v);
+    for (int v : {k.pixelSize, k.bold, k.outline, k.wrapWidth, k.align}) h = h * 1000003u ^ std::hash<int>{}(v);
     for (std::uint32_t v : {k.top, k.bottom, k.outlineColor}) h = h * 1000003u ^ v;
     return h;
 }
@@ -81,21 +81,28 @@ TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_
 
 TextCache::~TextCache() {
     for (auto& [key, e] : entries_) Free(e);
-    for (auto& [key, font] : fonts_)
-        if (font != nullptr) TTF_CloseFont(font);
+    for (Face& face : faces_)
+        if (face.font != nullptr) TTF_CloseFont(face.font);
     if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) {
-    const auto key = std::make_tuple(bold, pixelSize, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPaths_[bold ? 1 : 0].c_str(), pixelSize);
-    if (font != nullptr) {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(font, outline);
+    Face& face = faces_[bold ? 1 : 0];
+    if (face.font == nullptr && !face.failed) {
+        face.font = TTF_OpenFont(fontPaths_[bold ? 1 : 0].c_str(), pixelSize);
+        face.failed = face.font == nullptr;
+        if (face.font == nullptr) return nullptr;
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.pixelSize = pixelSize;
     }
-    fonts_[key] = font;
-    return font;
+    if (face.font == nullptr) return nullptr;
+    // Each change empties the font's glyph cache: set only what differs.
+    if (face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0) face.pixelSize = pixelSize;
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font, outline);
+        face.outline = outline;
+    }
+    return face.pixelSize == pixelSize ? face.font : nullptr;
 }
 
 TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap, int align, Color top, Color bottom) {
@@ -124,19 +131,19 @@ TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap,
 
 const BakedText* TextCache::Get(const std::string& text, const TextStyle& style) {
     if (text.empty() || !available() || style.pixelSize <= 0) return nullptr;
-    TTF_Font* font = Font(style.bold, style.pixelSize, 0);
-    if (font == nullptr) return nullptr;
-
-    // Only text with room to break wraps; a single word overflows its box instead.
-    int wrap = 0;
-    if (style.wrapWidth > 0 && text.find(' ') != std::string::npos) {
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > style.wrapWidth) wrap = style.wrapWidth;
-    }
-    Key key{text, style.pixelSize, style.bold ? 1 : 0, style.outlinePixels, wrap, style.align,
+    // Keyed by the style as asked: the wrap it comes to follows from the text and the size.
+    Key key{text, style.pixelSize, style.bold ? 1 : 0, style.outlinePixels, style.wrapWidth, style.align,
             Pack(style.top), Pack(style.bottom), style.outlinePixels > 0 ? Pack(style.outlineColor) : 0u};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
+        TTF_Font* font = Font(style.bold, style.pixelSize, 0);
+        if (font == nullptr) return nullptr;
+        // Only text with room to break wraps; a single word overflows its box instead.
+        int wrap = 0;
+        if (style.wrapWidth > 0 && text.find(' ') != std::string::npos) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > style.wrapWidth) wrap = style.wrapWidth;
+        }
         Entry e;
         e.baked.fill = Bake(font, text, wrap, style.align, style.top, style.bottom);
         if (style.outlinePixels > 0)

@@ -2,9 +2,7 @@
 // Strings drawn once with SDL2_ttf in their colours and kept as textures while they are
 // on screen: a frame redraws only text that changed.
 #include <cstdint>
-#include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 #include "render/Painter.h"
@@ -66,7 +64,7 @@ public:
 private:
     struct Key {
         std::string text;
-        int pixelSize, bold, outline, wrap, align;
+        int pixelSize, bold, outline, wrapWidth, align;
         std::uint32_t top, bottom, outlineColor;  // RGBA bytes
         bool operator==(const Key&) const = default;
     };
@@ -77,13 +75,22 @@ private:
         BakedText baked;
         std::int64_t lastUsed = 0;
     };
+    // One open font per typeface, set to the size and outline asked for: each font
+    // SDL2_ttf opens keeps its own copies of the typeface's tables (a quarter of a MiB),
+    // and the game's texts come in a dozen sizes, with and without outlines.
+    struct Face {
+        TTF_Font* font = nullptr;
+        bool failed = false;
+        int pixelSize = 0, outline = 0;
+    };
+    // The typeface set to that size and outline (until the next call), or nullptr.
     TTF_Font* Font(bool bold, int pixelSize, int outline);
     TextureRegion Bake(TTF_Font* font, const std::string& text, int wrap, int align, Color top, Color bottom);
     void Free(Entry& e);
 
     SDL_Renderer* renderer_;
     std::string fontPaths_[2];  // regular, bold
-    std::map<std::tuple<bool, int, int>, TTF_Font*> fonts_;
+    Face faces_[2];  // regular, bold
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::int64_t frame_ = 0;
     bool ttfStarted_ = false;

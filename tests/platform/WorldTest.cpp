@@ -188,6 +188,49 @@ TEST(WorldTest, AComponentSwitchedOnDuringTheFrameTickIsReachedInItsTurnAndOneSw
     EXPECT_FALSE(has("idle:update")) << "disabled components are not ticked";
 }
 
+// Hooks overridden only by a base class, and a component with a Start but no tick.
+class Ticking : public Component {
+public:
+    explicit Ticking(std::vector<std::string>& log) : log_(log) {}
+    std::string_view TypeName() const override { return "Ticking"; }
+    void Update() override { log_.push_back(std::string(TypeName()) + ":update"); }
+    void AnimationTick(float) override { log_.push_back(std::string(TypeName()) + ":anim"); }
+
+protected:
+    std::vector<std::string>& log_;
+};
+
+class InheritsTicks final : public Ticking {
+public:
+    using Ticking::Ticking;
+    std::string_view TypeName() const override { return "InheritsTicks"; }
+    void LateUpdate() override { log_.push_back("InheritsTicks:late"); }
+};
+
+class StartsOnly final : public Component {
+public:
+    explicit StartsOnly(std::vector<std::string>& log) : log_(log) {}
+    std::string_view TypeName() const override { return "StartsOnly"; }
+    void Start() override { log_.push_back("StartsOnly:start"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(WorldTest, HooksOverriddenInABaseClassAreCalledAndStartNeedsNoTick) {
+    std::vector<std::string> log;
+    World world;
+    world.time.fixedDeltaTime = 0.0f;
+    GameObject& o = world.Create("o");
+    o.Add<StartsOnly>(log);
+    o.Add<InheritsTicks>(log);
+    world.Boot();
+    world.Frame(kFrame);
+    world.Frame(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"StartsOnly:start", "InheritsTicks:update", "InheritsTicks:anim", "InheritsTicks:late",
+                                             "InheritsTicks:update", "InheritsTicks:anim", "InheritsTicks:late"}));
+}
+
 TEST(WorldTest, LifecycleOnHideShowAndLateActivation) {
     std::vector<std::string> log;
     World world;

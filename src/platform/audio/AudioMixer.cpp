@@ -28,8 +28,11 @@ void AudioMixer::Mix(std::span<float> out) {
 }
 
 bool AudioMixer::MixVoice(Voice& voice, std::span<float> out) {
-    const std::vector<float>& samples = voice.clip->samples;
-    const double length = static_cast<double>(samples.size());
+    const std::vector<std::int16_t>& samples = voice.clip->samples;
+    const std::size_t count = samples.size();
+    const double length = static_cast<double>(count);
+    // Interpolated in the clip's 16-bit steps, then scaled to full scale once.
+    const float gain = voice.volume / AudioClip::kFullScale;
     for (float& s : out) {
         if (voice.position >= length) {
             if (!voice.loop) return false;
@@ -38,8 +41,9 @@ bool AudioMixer::MixVoice(Voice& voice, std::span<float> out) {
         const auto i = static_cast<std::size_t>(voice.position);
         const float frac = static_cast<float>(voice.position - static_cast<double>(i));
         // Past the last sample a one-shot fades into silence and a loop into its start.
-        const float next = i + 1 < samples.size() ? samples[i + 1] : (voice.loop ? samples[0] : 0.0f);
-        s += voice.volume * (samples[i] + (next - samples[i]) * frac);
+        const auto here = static_cast<float>(samples[i]);
+        const float next = i + 1 < count ? static_cast<float>(samples[i + 1]) : (voice.loop ? static_cast<float>(samples[0]) : 0.0f);
+        s += gain * (here + (next - here) * frac);
         voice.position += voice.rate;
     }
     return voice.loop || voice.position < length;

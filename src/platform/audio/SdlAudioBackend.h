@@ -1,5 +1,5 @@
 #pragma once
-// Plays the game's sounds through an SDL2 audio device (mono float samples at kSampleRate).
+// Plays the game's sounds through an SDL2 audio device (mixed as mono float samples at kSampleRate).
 // The device's callback runs on SDL's audio thread; every call here takes the device lock
 // before touching the voices, so the game thread and the mixer never race.
 #include <cstdint>

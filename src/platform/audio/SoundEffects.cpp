@@ -246,9 +246,9 @@ std::vector<AudioClip> BuildSoundEffects() {
     std::vector<AudioClip> clips;
     clips.reserve(std::size(kRecipes));
     for (const Recipe& recipe : kRecipes) {
-        AudioClip clip{recipe.name, recipe.build()};
-        Normalise(clip.samples, recipe.level);
-        clips.push_back(std::move(clip));
+        Samples samples = recipe.build();
+        Normalise(samples, recipe.level);
+        clips.emplace_back(recipe.name, samples);
     }
     return clips;
 }

@@ -97,9 +97,9 @@ void ParticleSystem::EmitOne() {
     particles_.push_back(p);
 }
 
-void ParticleSystem::Advance(Particle& p, float dt, const Vec2* target) {
+void ParticleSystem::Advance(Particle& p, float dt, float dragDecay, const Vec2* target) {
     Vec2 v = p.velocity + gravity * dt;
-    if (drag > 0.0f) v *= std::exp(-drag * dt);
+    if (drag > 0.0f) v *= dragDecay;
     Vec2 next = p.simPosition + v * dt;
     if (target != nullptr && p.age >= attractDelay) {
         const Vec2 toTarget = *target - p.simPosition;
@@ -145,11 +145,13 @@ void ParticleSystem::AnimationTick(float dt) {
     const glm::mat4 toWorld = SimToWorld();
     Vec2 target(0.0f);
     if (attractTarget != nullptr) target = Vec2(glm::inverse(toWorld) * glm::vec4(attractTarget->transform.position(), 1.0f));
+    // The same for every particle, so worked out once.
+    const float dragDecay = drag > 0.0f ? std::exp(-drag * dt) : 1.0f;
     for (Particle& p : particles_) {
         p.age += dt;
         if (p.age >= p.lifetime) continue;
         const Vec2 from = p.position;
-        Advance(p, dt, attractTarget != nullptr ? &target : nullptr);
+        Advance(p, dt, dragDecay, attractTarget != nullptr ? &target : nullptr);
         p.position = Vec2(toWorld * glm::vec4(p.simPosition, 0.0f, 1.0f));
         if (!collides) continue;
         GameObject* hit = world().physics().FirstTouched(from, p.position, collisionRadius, collisionLayers);

@@ -130,8 +130,9 @@ public:
 
 private:
     void EmitOne();
-    // `target`: where the attract target is in simulation space (nullptr: none).
-    void Advance(Particle& p, float dt, const Vec2* target);
+    // `dragDecay`: what drag leaves of the speed over dt; `target`: where the attract
+    // target is in simulation space (nullptr: none).
+    void Advance(Particle& p, float dt, float dragDecay, const Vec2* target);
     void EmitOverTime(float dt);
     // From simulation space to the world: the emitter's matrix in local space.
     glm::mat4 SimToWorld() const;

@@ -87,14 +87,22 @@ b2Body* Collider2D::Body() const {
     return ownBody_;
 }
 
-Collider2D::Placement Collider2D::PlacementOnBody() const {
-    const GameObject& bodyObject = rigidbody_ != nullptr ? rigidbody_->gameObject() : gameObject();
-    const PlanePose frame = PlanePoseOf(bodyObject.transform);
-    const glm::mat4 w = gameObject().transform.WorldMatrix();
+const Collider2D::Placement& Collider2D::PlacementOnBody() {
+    const Transform& body = (rigidbody_ != nullptr ? rigidbody_->gameObject() : gameObject()).transform;
+    const Transform& own = gameObject().transform;
+    const Transform::WorldStamp bodyAt = body.worldStamp();
+    const std::uint64_t ownAt = own.matrixStamp();
+    if (placementBody_ == &body && placementBodyAt_ == bodyAt && placementAt_ == ownAt) return placement_;
+    const PlanePose frame = PlanePoseOf(body);
+    const glm::mat4 w = own.WorldMatrix();
     const float c = std::cos(-frame.angle);
     const float s = std::sin(-frame.angle);
     const auto unturn = [&](Vec2 v) { return Vec2(c * v.x - s * v.y, s * v.x + c * v.y); };
-    return {unturn(Vec2(w[0])), unturn(Vec2(w[1])), unturn(Vec2(w[3]) - frame.position)};
+    placement_ = {unturn(Vec2(w[0])), unturn(Vec2(w[1])), unturn(Vec2(w[3]) - frame.position)};
+    placementBody_ = &body;
+    placementBodyAt_ = bodyAt;
+    placementAt_ = ownAt;
+    return placement_;
 }
 
 void Collider2D::Rebuild() {
@@ -133,13 +141,13 @@ void Collider2D::DestroyFixtures() {
 void Collider2D::SyncFromTransform() {
     if (Body() == nullptr) return;
     if (ownBody_ != nullptr) {
-        const PlanePose pose = PlanePoseOf(gameObject().transform);
+        const PlanePose& pose = ownPose_.Of(gameObject().transform);
         const b2Vec2 at(pose.position.x, pose.position.y);
         if (!Near(pose.position, Vec2(ownBody_->GetPosition().x, ownBody_->GetPosition().y)) ||
             std::abs(WrapAngle(pose.angle - ownBody_->GetAngle())) > kSamePlacement)
             ownBody_->SetTransform(at, pose.angle);
     }
-    const Placement now = PlacementOnBody();
+    const Placement& now = PlacementOnBody();
     const bool moved = !Near(now.x, builtPlacement_.x) || !Near(now.y, builtPlacement_.y) || !Near(now.origin, builtPlacement_.origin);
     if (moved || isTrigger != triggerBuilt_ || Pieces() != builtPieces_) Rebuild();
 }

@@ -14,6 +14,8 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Transform.h"
+#include "platform/physics/KeptPlanePose.h"
 #include "platform/physics/PhysicsBody.h"
 
 class b2Body;
@@ -63,7 +65,8 @@ private:
     void Attach();
     void Detach();
     b2Body* Body() const;
-    Placement PlacementOnBody() const;
+    // Worked out again only when the body's object or this collider's object changed.
+    const Placement& PlacementOnBody();
     void Rebuild();
     void DestroyFixtures();
 
@@ -73,6 +76,11 @@ private:
     std::vector<b2Fixture*> fixtures_;
     std::vector<std::vector<Vec2>> builtPieces_;
     Placement builtPlacement_;
+    Placement placement_;
+    const Transform* placementBody_ = nullptr;
+    Transform::WorldStamp placementBodyAt_;
+    std::uint64_t placementAt_ = 0;
+    KeptPlanePose ownPose_;  // of the object, for the static body of its own
     bool triggerBuilt_ = true;
 };
 

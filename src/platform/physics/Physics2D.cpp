@@ -12,6 +12,14 @@
 #include "platform/physics/FixtureObject.h"
 #include "platform/physics/PhysicsBody.h"
 
+// Box2D times every part of a step with two clock reads for its profile
+// (b2World::GetProfile), which the game never reads; those reads were a twentieth of a
+// headless run. The library calls its timer through the dynamic linker, so these
+// definitions stand in for its own and read no clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace pt {
 
 class Physics2D::Listener final : public b2ContactListener {
@@ -162,12 +170,13 @@ void Physics2D::Forget(const GameObject* object) {
 GameObject* Physics2D::FirstTouched(Vec2 from, Vec2 to, float radius, uint32_t layerMask) {
     if (layerMask == 0) return nullptr;
     struct Candidates final : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+        explicit Candidates(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
+        std::vector<b2Fixture*>& found;
         bool ReportFixture(b2Fixture* f) override {
             found.push_back(f);
             return true;
         }
-    } query;
+    } query(candidates_);
     b2AABB box;
     box.lowerBound = b2Vec2(std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius);
     box.upperBound = b2Vec2(std::max(from.x, to.x) + radius, std::max(from.y, to.y) + radius);

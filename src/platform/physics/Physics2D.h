@@ -89,6 +89,8 @@ private:
     std::vector<Touch> touches_;
     std::vector<ContactPair> began_;
     std::vector<PhysicsBody*> bodies_;
+    // FirstTouched's candidates, kept between calls (every flying particle asks each frame).
+    std::vector<b2Fixture*> candidates_;
     bool steppingBodies_ = false;
 };
 

@@ -37,8 +37,10 @@ PlanePose PoseOf(const b2Body& body) { return {Vec2(body.GetPosition().x, body.G
 
 b2Transform TransformOf(const PlanePose& pose) { return b2Transform(b2Vec2(pose.position.x, pose.position.y), b2Rot(pose.angle)); }
 
+// Collects into a list kept by the body between steps.
 struct Candidates final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    explicit Candidates(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -149,17 +151,22 @@ void Rigidbody2D::WriteObjectPose() {
     Transform& t = gameObject().transform;
     const PlanePose target = PoseOf(*body_);
     t.SetPosition(Vec3(target.position, t.position().z));
-    const float turn = WrapAngle(target.angle - PlanePoseOf(t).angle);
+    const PlanePose moved = PlanePoseOf(t);
+    const float turn = WrapAngle(target.angle - moved.angle);
     // Turning about the world's z keeps whatever tilt or mirroring the object has.
-    if (std::abs(turn) > kSameAngle) t.SetRotation(glm::angleAxis(turn, Vec3(0.0f, 0.0f, 1.0f)) * t.rotation());
-    agreedObject_ = PlanePoseOf(t);
+    if (std::abs(turn) > kSameAngle) {
+        t.SetRotation(glm::angleAxis(turn, Vec3(0.0f, 0.0f, 1.0f)) * t.rotation());
+        agreedObject_ = PlanePoseOf(t);
+    } else {
+        agreedObject_ = moved;
+    }
     agreedBody_ = target;
 }
 
 void Rigidbody2D::SyncFromTransform() {
     if (body_ == nullptr || !body_->IsEnabled()) return;
     ApplySettings();
-    const PlanePose now = PlanePoseOf(gameObject().transform);
+    const PlanePose now = objectPose_.Of(gameObject().transform);
     if (SamePose(now, agreedObject_)) return;
     // The object was moved directly: the body travels there.
     const float angle = body_->GetAngle() + WrapAngle(now.angle - body_->GetAngle());
@@ -188,7 +195,7 @@ void Rigidbody2D::SweepSinceLastStep() {
         f->GetShape()->ComputeAABB(&start, fromXf, 0);
         f->GetShape()->ComputeAABB(&end, toXf, 0);
         both.Combine(start, end);
-        Candidates near;
+        Candidates near(candidates_);
         physics.box2d().QueryAABB(&near, both);
         for (b2Fixture* g : near.found) {
             const b2Body* other = g->GetBody();

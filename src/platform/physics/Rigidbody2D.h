@@ -24,10 +24,12 @@
 
 #include "platform/Component.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/KeptPlanePose.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PlanePose.h"
 
 class b2Body;
+class b2Fixture;
 
 namespace pt {
 
@@ -89,6 +91,10 @@ private:
     PlanePose agreedBody_;
     // Where the body stood at the last step (or at its last jump).
     PlanePose travelFrom_;
+    // Where the object stands, read before every step (most stand still between steps).
+    KeptPlanePose objectPose_;
+    // The fixtures near one of ours on its way, found anew for each of them.
+    std::vector<b2Fixture*> candidates_;
 };
 
 // Turns the simulation of a body the scene may have left unset on or off.

@@ -14,10 +14,14 @@ namespace {
 
 // Quiet enough that the limiter leaves every sample as it is.
 AudioClip Ramp(std::size_t length) {
-    AudioClip clip{"ramp", std::vector<float>(length)};
-    for (std::size_t i = 0; i < length; ++i) clip.samples[i] = 0.01f * static_cast<float>(i);
-    return clip;
+    std::vector<float> samples(length);
+    for (std::size_t i = 0; i < length; ++i) samples[i] = 0.01f * static_cast<float>(i);
+    return {"ramp", samples};
 }
+
+// What linear interpolation reads halfway between samples i and i + 1 (the clip holds
+// them to 16 bits, so the expectations are worked out from what it holds).
+float Halfway(const AudioClip& clip, std::size_t i) { return clip.At(i) + (clip.At(i + 1) - clip.At(i)) * 0.5f; }
 
 class AudioMixerTest : public ::testing::Test {
 protected:
@@ -35,14 +39,15 @@ TEST_F(AudioMixerTest, PitchResamplesWithLinearInterpolationAndShortensTheSound)
     mixer.Play(ramp, 0.5f, 1.0f, false);
     const std::vector<float> slow = Mix(4);
     EXPECT_FLOAT_EQ(slow[0], 0.0f);
-    EXPECT_FLOAT_EQ(slow[1], 0.005f);
-    EXPECT_FLOAT_EQ(slow[3], 0.015f);
+    EXPECT_FLOAT_EQ(slow[1], Halfway(ramp, 0));
+    EXPECT_FLOAT_EQ(slow[3], Halfway(ramp, 1));
+    EXPECT_NEAR(slow[3], 0.015f, 0.5f / AudioClip::kFullScale);
 
     mixer.StopAll();
     const VoiceId fast = mixer.Play(ramp, 2.0f, 1.0f, false);
     const std::vector<float> out = Mix(4);
-    EXPECT_FLOAT_EQ(out[1], 0.02f);
-    EXPECT_FLOAT_EQ(out[3], 0.06f);
+    EXPECT_FLOAT_EQ(out[1], ramp.At(2));
+    EXPECT_FLOAT_EQ(out[3], ramp.At(6));
     EXPECT_TRUE(mixer.IsPlaying(fast));
     Mix(1);  // the fifth output sample reads clip sample 8, the last one it reaches
     EXPECT_FALSE(mixer.IsPlaying(fast)) << "ten samples at double speed last five";
@@ -53,7 +58,7 @@ TEST_F(AudioMixerTest, LoopingVoiceWrapsUntilStopped) {
     const AudioClip ramp = Ramp(10);
     const VoiceId voice = mixer.Play(ramp, 1.0f, 1.0f, true);
     const std::vector<float> out = Mix(25);
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], ramp.samples[i % 10]) << i;
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], ramp.At(i % 10)) << i;
     EXPECT_TRUE(mixer.IsPlaying(voice));
     mixer.Stop(voice);
     EXPECT_FALSE(mixer.IsPlaying(voice));
@@ -75,7 +80,8 @@ TEST_F(AudioMixerTest, VolumeAndMasterVolumeScaleTheMix) {
     const AudioClip constant{"half", std::vector<float>(100, 0.5f)};
     mixer.Play(constant, 1.0f, 0.5f, false);
     mixer.SetMasterVolume(0.5f);
-    EXPECT_FLOAT_EQ(Mix(1)[0], 0.125f);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 0.25f * constant.At(0));
+    EXPECT_NEAR(Mix(1)[0], 0.125f, 0.25f / AudioClip::kFullScale);
     mixer.SetMasterVolume(3.0f);
     EXPECT_EQ(mixer.MasterVolume(), 1.0f);
 }

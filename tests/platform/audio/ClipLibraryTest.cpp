@@ -36,8 +36,7 @@ TEST(ClipLibraryTest, EveryClipTheGameNamesIsAudibleFiniteAndUnclipped) {
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name, name);
         ASSERT_FALSE(clip->samples.empty());
-        EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(), [](float s) { return std::isfinite(s); }));
-        const float peak = Peak(clip->samples);
+        const float peak = Peak(test::Floats(*clip));
         EXPECT_LE(peak, 0.9f);
         EXPECT_GT(peak, 0.3f) << "too quiet to hear over the music";
     }
@@ -52,7 +51,7 @@ TEST(ClipLibraryTest, CoinChimesClimbInTheOrderThePickUpsPlayThem) {
     double previousHz = 0.0;
     for (const std::string& name : cycle) {
         SCOPED_TRACE(name);
-        const double hz = test::ZeroCrossingHz(SharedLibrary().Find(name)->samples);
+        const double hz = test::ZeroCrossingHz(test::Floats(*SharedLibrary().Find(name)));
         EXPECT_GT(hz, previousHz * 1.05) << "each chime a clear step above the last";
         previousHz = hz;
     }
@@ -65,8 +64,8 @@ TEST(ClipLibraryTest, MusicLoopsLastLongEnoughAndJoinWithoutAClick) {
         EXPECT_GE(music.DurationSeconds(), 8.0);
         EXPECT_LE(music.DurationSeconds(), 16.0);
         // Looping jumps from the last sample to the first: both ends must meet.
-        EXPECT_NEAR(music.samples.back(), music.samples.front(), 0.02f);
-        EXPECT_NEAR(music.samples.front(), 0.0f, 0.02f);
+        EXPECT_NEAR(music.At(music.samples.size() - 1), music.At(0), 0.02f);
+        EXPECT_NEAR(music.At(0), 0.0f, 0.02f);
     }
 }
 

@@ -62,10 +62,10 @@ TEST(SoundSynthTest, FiltersKeepTheirBandAndCutTheOther) {
     const Case cases[] = {{true, 100.0, true}, {true, 8000.0, false}, {false, 100.0, false}, {false, 8000.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.lowPass ? "low-pass " : "high-pass ") << c.hz << " Hz");
-        AudioClip clip = test::SineClip(c.hz, 0.5, 1.0f);
-        if (c.lowPass) LowPass(clip.samples, Steady(1000.0f));
-        else HighPass(clip.samples, Steady(1000.0f));
-        const float level = Peak(std::span(clip.samples).last(clip.samples.size() / 2));
+        std::vector<float> sine = test::Sine(c.hz, 0.5, 1.0f);
+        if (c.lowPass) LowPass(sine, Steady(1000.0f));
+        else HighPass(sine, Steady(1000.0f));
+        const float level = Peak(std::span(sine).last(sine.size() / 2));
         if (c.kept) {
             EXPECT_GT(level, 0.9f);
         } else {
