@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
+#include <optional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,7 +22,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "render/Atlas.h"
+#include "render/Letterbox.h"
 #include "render/Renderer.h"
+#include "render/SpriteCache.h"
 #include "scene/Game.h"
 #include "scene/sprites/SceneSprites.h"
 #include "shop/weapons/WeaponSRManager.h"
@@ -39,31 +44,66 @@ std::filesystem::path BenchDataDir() {
     return std::filesystem::temp_directory_path() / ("planet-toss-bench-" + std::to_string(getpid()));
 }
 
-// The game built (every sound effect and music loop synthesised with it), the renderer
-// made, every scene sprite drawn into the atlas, one frame.
+// Start-up as the window does it, offscreen: the game built (its sounds synthesised on
+// other threads meanwhile), the sprites rasterised (or, with `kept`, read back from the
+// sprite cache) while the renderer is made, the atlas uploaded, one frame drawn. The
+// counters split the time: the scene, the renderer, waiting for the sprites, the atlas's
+// upload, the first frame (the game's start handlers, the texts baked, the drawing).
 void BM_StartupToFirstFrame(benchmark::State& state) {
     const bool software = state.range(0) != 0;
-    std::size_t sounds = 0, sprites = 0;
+    const bool kept = state.range(1) != 0;
+    const std::filesystem::path cacheDir = BenchDataDir() / "cache";
+    constexpr int kWidth = 540, kHeight = 960;
+    const float scale = Renderer::AtlasScaleFor(Letterbox(kWidth, kHeight));
+    const SpriteCache cache(kept ? cacheDir : std::filesystem::path());
+    if (kept) {
+        SpriteLibrary library;
+        AddSceneSprites(library);
+        if (!cache.Store(library, Atlas::Rasterize(library, scale))) state.SkipWithError("cannot write the sprite cache");
+    }
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    double scene = 0, renderer = 0, sprites = 0, atlas = 0, frame = 0;
+    std::size_t sounds = 0, recipes = 0;
     std::string backend;
     for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
         GameOptions options;
         options.dataDir = BenchDataDir();
         Game game(std::move(options));
-        auto renderer = Renderer::CreateOffscreen(540, 960, software);
-        renderer->SetSprites(game.sprites());
-        game.world().AttachRenderer(renderer.get());
+        const Clock::time_point t1 = Clock::now();
+        std::future<AtlasImages> images = std::async(std::launch::async, [&] {
+            std::optional<AtlasImages> read = cache.Load(game.sprites(), scale);
+            return read ? std::move(*read) : Atlas::Rasterize(game.sprites(), scale);
+        });
+        auto r = Renderer::CreateOffscreen(kWidth, kHeight, software);
+        const Clock::time_point t2 = Clock::now();
+        AtlasImages ready = images.get();
+        const Clock::time_point t3 = Clock::now();
+        r->SetSprites(game.sprites(), std::move(ready));
+        const Clock::time_point t4 = Clock::now();
+        game.world().AttachRenderer(r.get());
         game.Frame(kFrameTime);
-        benchmark::DoNotOptimize(renderer.get());
+        const Clock::time_point t5 = Clock::now();
+        scene += ms(t0, t1), renderer += ms(t1, t2), sprites += ms(t2, t3), atlas += ms(t3, t4), frame += ms(t4, t5);
+        benchmark::DoNotOptimize(r.get());
         sounds = game.clips().Names().size();
-        sprites = game.sprites().size();
-        backend = renderer->backendName();
+        recipes = game.sprites().size();
+        backend = r->backendName();
+        game.world().AttachRenderer(nullptr);
     }
     state.SetLabel(backend);
     state.counters["sounds"] = static_cast<double>(sounds);
-    state.counters["sprites"] = static_cast<double>(sprites);
+    state.counters["sprites"] = static_cast<double>(recipes);
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["scene_ms"] = benchmark::Counter(scene, average);
+    state.counters["renderer_ms"] = benchmark::Counter(renderer, average);
+    state.counters["sprites_wait_ms"] = benchmark::Counter(sprites, average);
+    state.counters["atlas_ms"] = benchmark::Counter(atlas, average);
+    state.counters["frame_ms"] = benchmark::Counter(frame, average);
     std::filesystem::remove_all(BenchDataDir());
 }
-BENCHMARK(BM_StartupToFirstFrame)->ArgName("software")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstFrame)->ArgNames({"software", "kept"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond);
 
 void BM_BuildSceneAtlas(benchmark::State& state) {
     SpriteLibrary library;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/FullScreen.h"
@@ -51,18 +52,20 @@ WindowRunner::~WindowRunner() {
 int WindowRunner::Run() {
     RendererOptions options;
     options.software = software_;
-    // The sprites are rasterised, for the window's size as asked, while the window opens
-    // (should the window fail, the future waits for them as it goes).
-    std::future<AtlasImages> sprites = std::async(std::launch::async, [this, &options] {
-        return Atlas::Rasterize(game_.sprites(), Renderer::AtlasScaleFor(Letterbox(options.width, options.height)));
+    // The sprites, for the window's size as asked, are read back from the cache or else
+    // rasterised (and kept there for the next start-up: a few milliseconds) while the
+    // window opens (should the window fail, the future waits for them as it goes).
+    const float scale = Renderer::AtlasScaleFor(Letterbox(options.width, options.height));
+    std::future<AtlasImages> sprites = std::async(std::launch::async, [this, scale] {
+        if (std::optional<AtlasImages> kept = spriteCache_.Load(game_.sprites(), scale)) return std::move(*kept);
+        AtlasImages made = Atlas::Rasterize(game_.sprites(), scale);
+        spriteCache_.Store(game_.sprites(), made);
+        return made;
     });
     renderer_ = Renderer::CreateWindowed(options);
     renderer_->SetSkipUnchangedFrames(true);
     renderer_->SetSprites(game_.sprites(), sprites.get());
     renderer_->SetAdNetwork(&game_.ads());
-    // Gamepads already plugged in arrive as "added" events.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::cerr << "planet-toss: gamepads are not available: " << SDL_GetError() << "\n";
     game_.device().openUrlForReal = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     game_.device().rumble = [this](int milliseconds) { Rumble(milliseconds); };
     World& world = game_.world();
@@ -92,6 +95,8 @@ int WindowRunner::Run() {
         const double elapsed = static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
         last = now;
         game_.Frame(std::min(static_cast<float>(elapsed), world.time.maximumDeltaTime));
+        // Looking for gamepads takes a few milliseconds: not before the first frame is up.
+        if (!gamepadsStarted_) StartGamepads();
         ++frames;
         const Uint64 deadline = base + frames * period;
         const Uint64 after = SDL_GetPerformanceCounter();
@@ -301,6 +306,13 @@ bool WindowRunner::ScrollKey(int key) {
 void WindowRunner::Rumble(int milliseconds) {
     const auto duration = static_cast<Uint32>(std::max(milliseconds, 0));
     for (SDL_GameController* c : controllers_) SDL_GameControllerRumble(c, kRumbleLow, kRumbleHigh, duration);
+}
+
+void WindowRunner::StartGamepads() {
+    gamepadsStarted_ = true;
+    // Gamepads already plugged in arrive as "added" events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::cerr << "planet-toss: gamepads are not available: " << SDL_GetError() << "\n";
 }
 
 void WindowRunner::OpenController(int joystickIndex) {

@@ -10,6 +10,7 @@
 
 #include "app/ShortcutPress.h"
 #include "platform/Math.h"
+#include "render/SpriteCache.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -51,6 +52,7 @@ private:
     // Arrows and Page Up/Down scroll the list shown in the menus; false for other keys.
     bool ScrollKey(int key);
     void Rumble(int milliseconds);
+    void StartGamepads();
     void OpenController(int joystickIndex);
     void CloseController(int instanceId);
     void ToggleFullScreen();
@@ -68,7 +70,10 @@ private:
     Finger finger_ = Finger::None;
     Vec2 fingerAt_{0.0f};
     bool onHouseAd_ = false;  // the mouse went down on a house ad: its release is the ad's
+    bool gamepadsStarted_ = false;
     std::vector<SDL_GameController*> controllers_;
+    // Where the sprites rasterised at start-up are kept for the next one.
+    SpriteCache spriteCache_{SpriteCache::DefaultFolder()};
 };
 
 }  // namespace pt

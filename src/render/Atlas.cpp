@@ -55,15 +55,13 @@ namespace {
 // Copies a sprite into the page (`pitch` bytes a row) and repeats its outermost pixels one
 // pixel outwards.
 void Blit(std::uint8_t* page, int pitch, const RgbaImage& image, int x0, int y0) {
-    auto at = [&](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x) * 4;
-    };
+    const auto w = static_cast<std::size_t>(image.width);
     for (int y = -1; y <= image.height; ++y) {
-        const int sy = std::clamp(y, 0, image.height - 1);
-        for (int x = -1; x <= image.width; ++x) {
-            const int sx = std::clamp(x, 0, image.width - 1);
-            std::memcpy(&page[at(x0 + x, y0 + y)], &image.pixels[image.Offset(sx, sy)], 4);
-        }
+        const std::uint8_t* row = &image.pixels[image.Offset(0, std::clamp(y, 0, image.height - 1))];
+        std::uint8_t* out = page + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x0) * 4;
+        std::memcpy(out - 4, row, 4);
+        std::memcpy(out, row, w * 4);
+        std::memcpy(out + w * 4, row + (w - 1) * 4, 4);
     }
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -78,6 +79,8 @@ bool MayHaveGpu() {
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const RendererOptions& options) {
     std::unique_ptr<Renderer> r(new Renderer());
+    // The fonts are looked up while the display is connected and the window made.
+    std::future<FontFiles> fonts = std::async(std::launch::async, TextCache::FindFonts);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
     r->ownsVideo_ = true;
     const bool software = options.software || !MayHaveGpu();
@@ -98,12 +101,13 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const RendererOptions& option
     }
     if (r->renderer_ == nullptr) Fail("cannot make a renderer for the window");
     SDL_ShowWindow(r->window_);
-    r->Init(true);
+    r->Init(true, fonts.get());
     return r;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, bool software) {
     std::unique_ptr<Renderer> r(new Renderer());
+    std::future<FontFiles> fonts = std::async(std::launch::async, TextCache::FindFonts);
     if (!software) {
         // An OpenGL renderer through EGL needs no display with the offscreen driver; if
         // that is not available the surface renderer below draws the same picture.
@@ -127,11 +131,11 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, bool 
         r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
         if (r->renderer_ == nullptr) Fail("cannot make the software renderer");
     }
-    r->Init(r->surface_ == nullptr);
+    r->Init(r->surface_ == nullptr, fonts.get());
     return r;
 }
 
-void Renderer::Init(bool needsFrameTexture) {
+void Renderer::Init(bool needsFrameTexture, const FontFiles& fonts) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -141,7 +145,7 @@ void Renderer::Init(bool needsFrameTexture) {
     // a texture kept for SavePng. Software renderers keep their frame in memory anyway.
     useFrameTexture_ = needsFrameTexture && !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     atlas_ = std::make_unique<Atlas>();
-    text_ = std::make_unique<TextCache>(renderer_);
+    text_ = std::make_unique<TextCache>(renderer_, fonts);
     if (software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) copies_ = std::make_unique<CopyCache>(renderer_);
 }
 

@@ -26,6 +26,7 @@ class Atlas;
 struct AtlasImages;
 class Painter;
 class TextCache;
+struct FontFiles;
 class CopyCache;
 class SimulatedAdNetwork;
 
@@ -102,7 +103,7 @@ public:
 
 private:
     Renderer() = default;
-    void Init(bool needsFrameTexture);
+    void Init(bool needsFrameTexture, const FontFiles& fonts);
     Letterbox WindowLetterbox() const;
     void WarnMissingSprite(const std::string& name);
     void BuildAtlas(float scale);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 namespace pt {
 
@@ -57,15 +58,22 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+FontFiles TextCache::FindFonts() {
+    std::future<std::string> bold =
+        std::async(std::launch::async, FindFont, "DejaVu Sans:bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    std::string regular = FindFont("DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    return {std::move(regular), bold.get()};
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_(renderer) {
     // SDL2_ttf counts its users: every cache initialises it and quits it once.
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "planet-toss: no text: %s\n", TTF_GetError());
         return;
     }
     ttfStarted_ = true;
-    fontPaths_[0] = FindFont("DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    fontPaths_[1] = FindFont("DejaVu Sans:bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    fontPaths_[0] = fonts.regular;
+    fontPaths_[1] = fonts.bold;
     if (fontPaths_[0].empty()) fontPaths_[0] = fontPaths_[1];
     if (fontPaths_[1].empty()) fontPaths_[1] = fontPaths_[0];
     if (fontPaths_[0].empty()) std::fprintf(stderr, "planet-toss: no text: DejaVu Sans is not installed (fonts-dejavu-core)\n");

@@ -32,9 +32,18 @@ struct BakedText {
     TextureRegion outline;  // empty without an outline; larger by the outline on each side
 };
 
+// The font files texts are drawn with; empty where none was found.
+struct FontFiles {
+    std::string regular, bold;
+};
+
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    // DejaVu Sans and its bold, as fontconfig answers (both asked at once: each answer
+    // starts a program, so a window opening can ask on another thread meanwhile), else
+    // at the paths Debian's fonts-dejavu-core installs them.
+    static FontFiles FindFonts();
+    explicit TextCache(SDL_Renderer* renderer, const FontFiles& fonts = FindFonts());
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();

@@ -1,6 +1,5 @@
 #include "platform/audio/ClipLibrary.h"
 
-#include <future>
 #include <stdexcept>
 
 #include "platform/audio/MusicLoops.h"
@@ -8,31 +7,42 @@
 
 namespace pt {
 
-ClipLibrary::ClipLibrary() {
+ClipLibrary::ClipLibrary() : pending_(std::async(std::launch::async, &ClipLibrary::Synthesise)) {}
+
+ClipLibrary::~ClipLibrary() {
+    // A library let go unasked still lets its synthesis finish before its memory goes.
+    if (pending_.valid()) pending_.wait();
+}
+
+ClipLibrary::Clips ClipLibrary::Synthesise() {
+    Clips clips;
+    auto add = [&clips](AudioClip clip) {
+        if (clips.contains(clip.name)) throw std::logic_error("two sound recipes share the name " + clip.name);
+        std::string name = clip.name;
+        clips.emplace(std::move(name), std::move(clip));
+    };
     // The music (most of the samples) is rendered beside the sound effects.
     std::future<std::vector<AudioClip>> music = std::async(std::launch::async, BuildMusicLoops);
-    for (AudioClip& clip : BuildSoundEffects()) Add(std::move(clip));
-    for (AudioClip& clip : music.get()) Add(std::move(clip));
+    for (AudioClip& clip : BuildSoundEffects()) add(std::move(clip));
+    for (AudioClip& clip : music.get()) add(std::move(clip));
+    return clips;
+}
+
+const ClipLibrary::Clips& ClipLibrary::Ready() const {
+    std::call_once(joined_, [this] { clips_ = pending_.get(); });
+    return clips_;
 }
 
 const AudioClip* ClipLibrary::Find(std::string_view name) const {
-    const auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    const Clips& clips = Ready();
+    const auto it = clips.find(name);
+    return it == clips.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ClipLibrary::Names() const {
     std::vector<std::string> names;
-    names.reserve(clips_.size());
-    for (const auto& [name, clip] : clips_) names.push_back(name);
+    for (const auto& [name, clip] : Ready()) names.push_back(name);
     return names;
-}
-
-void ClipLibrary::Add(AudioClip clip) {
-    if (clips_.contains(clip.name)) {
-        throw std::logic_error("two sound recipes share the name " + clip.name);
-    }
-    std::string name = clip.name;
-    clips_.emplace(std::move(name), std::move(clip));
 }
 
 }  // namespace pt

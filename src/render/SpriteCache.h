@@ -1,0 +1,46 @@
+#pragma once
+// The sprites rasterised for a window size, kept between runs in the user's cache folder:
+// a start-up reads them back in a millisecond instead of drawing every recipe again.
+// A kept file is used only when this very build wrote it, for this very library at this
+// scale, and it reads back whole with its checksum; anything else is ignored, and the
+// sprites rasterised afresh are written over it.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "render/Atlas.h"
+
+namespace pt {
+
+class SpriteLibrary;
+
+class SpriteCache {
+public:
+    // An empty folder keeps nothing: Load finds nothing and Store writes nothing.
+    explicit SpriteCache(std::filesystem::path folder);
+
+    // $XDG_CACHE_HOME/planet-toss, else ~/.cache/planet-toss; empty when neither is known.
+    static std::filesystem::path DefaultFolder();
+
+    // The library's sprites at `scale` as a run of this build stored them, or nullopt
+    // when there are none, or they are another build's, library's or scale's, or the file
+    // is damaged, cut short, too large or not a regular file.
+    std::optional<AtlasImages> Load(const SpriteLibrary& library, float scale) const;
+    // Keeps the sprites (rasterised from `library`) for the next start-up, replacing what
+    // was kept at their scale; false when they cannot be written (nothing is left half
+    // written under the file's name).
+    bool Store(const SpriteLibrary& library, const AtlasImages& images) const;
+
+    // The file the sprites at `scale` are kept in.
+    std::filesystem::path FileFor(float scale) const;
+
+    // The largest file read back (sprites at the largest scale take some 40 MiB).
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{128} << 20;
+
+private:
+    std::filesystem::path folder_;
+    std::string build_;  // this executable's build id; empty when it has none (nothing is kept)
+};
+
+}  // namespace pt
