@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace pt {
 
@@ -16,6 +17,18 @@ namespace {
 constexpr int kTurnSlack = 2;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
+
+// Whether a turn is by a whole number of half turns (as SDL tells a turn by a multiple of
+// 90 degrees, which it makes by moving pixels), and how many, modulo 2.
+bool HalfTurnsOf(double degrees, int& halfTurns) {
+    if (!(std::abs(degrees) < 1e6)) return false;  // no whole number of quarters to count (or NaN)
+    const int quarters = static_cast<int>(degrees / 90);
+    if (quarters != degrees / 90) return false;
+    const int q = ((quarters % 4) + 4) % 4;
+    if (q % 2 != 0) return false;
+    halfTurns = q / 2;
+    return true;
+}
 
 SDL_Color TintOf(SDL_Texture* texture) {
     SDL_Color c = kUntinted;
@@ -43,6 +56,21 @@ Uint32 Tinted(Uint32 p, SDL_Color c) {
     auto channel = [](Uint32 v, Uint8 k) { return v * k / 255u; };
     return (p & 0xFF000000u) | channel(p >> 16 & 0xFFu, c.r) << 16 | channel(p >> 8 & 0xFFu, c.g) << 8 | channel(p & 0xFFu, c.b);
 }
+// Where SDL puts a turned rectangle of the whole-pixel size of `dst`, from the output
+// rectangle's corner: the bounds of its pixel centres turned about the exact centre.
+SDL_Point TurnedCorner(const SDL_FRect& dst, double degrees) {
+    const double w = std::floor(static_cast<double>(dst.w)), h = std::floor(static_cast<double>(dst.h));
+    const double radians = degrees * (3.14159265358979323846264338327950288 / 180.0);
+    const double sn = std::sin(radians), cs = std::cos(radians);
+    const double cx = static_cast<double>(dst.w * 0.5f), cy = static_cast<double>(dst.h * 0.5f);
+    double minX = std::numeric_limits<double>::max(), minY = minX;
+    for (const std::array<double, 2> p : {std::array{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}}) {
+        const double sx = p[0] - cx, sy = p[1] - cy;
+        minX = std::min(minX, cs * sx - sn * sy + cx);
+        minY = std::min(minY, sn * sx + cs * sy + cy);
+    }
+    return {static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY))};
+}
 }  // namespace
 
 CopyCache::LockedPixels::LockedPixels(SDL_Texture* copy) : texture(copy) {
@@ -62,7 +90,7 @@ CopyCache::LockedPixels::~LockedPixels() {
 
 std::size_t CopyCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>{}(k.texture);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.flip}) h = h * 1000003u ^ std::hash<int>{}(v);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.flip, k.cornerX, k.cornerY}) h = h * 1000003u ^ std::hash<int>{}(v);
     for (float v : {k.w, k.h}) h = h * 1000003u ^ std::hash<float>{}(v);
     return h * 1000003u ^ std::hash<double>{}(k.degrees);
 }
@@ -162,7 +190,23 @@ void CopyCache::DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     if (static_cast<int>(dst.w) <= 0 || static_cast<int>(dst.h) <= 0) return;
     bool again = false;
-    Turned& t = Touch(turned_, {texture, src.x, src.y, src.w, src.h, dst.w, dst.h, degrees, static_cast<int>(flip)}, again);
+    // A half turn's copy depends on the whole-pixel size and where SDL puts it, not on the
+    // exact size: a sky that trembles by a fraction of a pixel keeps its copy.
+    int halfTurns = 0;
+    Key key{texture, src.x, src.y, src.w, src.h, dst.w, dst.h, degrees, static_cast<int>(flip)};
+    if (HalfTurnsOf(degrees, halfTurns)) {
+        const SDL_Point corner = TurnedCorner(dst, degrees);
+        key = {texture, src.x, src.y, src.w, src.h, std::floor(dst.w), std::floor(dst.h), 180.0 * halfTurns, static_cast<int>(flip),
+               corner.x, corner.y};
+    }
+    Turned& t = Touch(turned_, key, again);
+    // A copy tinted in place holds no untinted pixels: drawn another way, it is made again.
+    if (t.made && t.tintedInPlace && !Same(TintOf(texture), t.tint)) {
+        const std::int64_t first = t.first;
+        Free(t);
+        t.first = first;
+        t.last = frame_;
+    }
     if (!t.made && again) MakeTurned(t, texture, src, dst, degrees, flip, opaque);
     if (t.made)
         BlitTurned(t, x, y, TintOf(texture));
@@ -189,15 +233,20 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
     SDL_Texture* from = t.texture;
     SDL_Color tint = color;
     const bool copy = t.opaque && color.a == 255;
-    if (copy && !Same(color, kUntinted)) {
+    if (t.tintedInPlace) {
+        from = t.texture;
+        tint = kUntinted;
+    } else if (copy && !Same(color, kUntinted)) {
         if ((t.tinted == nullptr || !Same(t.tint, color)) && Same(t.lastColor, color)) Tint(t, color);
-        if (t.tinted != nullptr && Same(t.tint, color)) {
+        if (t.tintedInPlace) {
+            tint = kUntinted;
+        } else if (t.tinted != nullptr && Same(t.tint, color)) {
             from = t.tinted;
             tint = kUntinted;
         }
     }
     t.lastColor = color;
-    if (!copy && OwnBlendApplies(color, SDL_BLENDMODE_BLEND)) {
+    if (!copy && !t.tintedInPlace && OwnBlendApplies(color, SDL_BLENDMODE_BLEND)) {
         const LockedPixels pixels(t.texture);
         if (BlendOwn(pixels.data, pixels.pitch, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
     }
@@ -208,6 +257,20 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
 }
 
 void CopyCache::Tint(Turned& t, SDL_Color color) {
+    if (t.ownMade) {
+        // Its untinted pixels are cheap to make again, so they are not kept beside the tinted.
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t.texture, nullptr, &locked, &pitch) != 0) return;
+        for (int y = 0; y < t.height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
+            std::transform(row, row + t.width, row, [color](Uint32 p) { return Tinted(p, color); });
+        }
+        SDL_UnlockTexture(t.texture);
+        t.tint = color;
+        t.tintedInPlace = true;
+        return;
+    }
     if (t.tinted == nullptr) {
         t.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
         if (t.tinted == nullptr) return;
@@ -269,6 +332,11 @@ SDL_Texture* CopyCache::MakeScaled(SDL_Texture* texture, const SDL_Rect& src, in
 void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
                            SDL_RendererFlip flip, bool opaque) {
     t.made = true;
+    int halfTurns = 0;
+    if (HalfTurnsOf(degrees, halfTurns)) {
+        if (!MakeHalfTurned(t, texture, src, dst, degrees, halfTurns, flip, opaque)) t.made = false;
+        return;
+    }
     // SDL turns the whole-pixel rectangle about the output's exact centre: its turned
     // corners, with some room, bound the copy.
     const double w = std::floor(static_cast<double>(dst.w)), h = std::floor(static_cast<double>(dst.h));
@@ -332,6 +400,86 @@ void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src,
                     &pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x0)],
                     static_cast<std::size_t>(t.width) * sizeof(Uint32));
     SDL_UnlockTexture(t.texture);
+}
+
+bool CopyCache::MakeHalfTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, int halfTurns,
+                               SDL_RendererFlip flip, bool opaque) {
+    // SDL scales the region, then moves its pixels (a turn by a multiple of 90 degrees is
+    // a pure permutation), then copies them unblended: the same scaling pass and the same
+    // permutation, with none of its full-size passing surfaces.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    SDL_Texture* scaled = MakeScaled(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled == nullptr) return false;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* locked = nullptr;
+    int pitch = 0;
+    bool read = copy != nullptr && SDL_LockTexture(copy, nullptr, &locked, &pitch) == 0;
+    if (read) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, scaled);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, locked, pitch) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    SDL_DestroyTexture(scaled);
+    if (!read) {
+        if (locked != nullptr) SDL_UnlockTexture(copy);
+        if (copy != nullptr) SDL_DestroyTexture(copy);
+        return false;
+    }
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch); };
+    // A half turn mirrors both ways; a mirror left to right undoes one of them.
+    const bool acrossSwap = (halfTurns == 1) != ((flip & SDL_FLIP_HORIZONTAL) != 0);
+    const bool downSwap = (halfTurns == 1) != ((flip & SDL_FLIP_VERTICAL) != 0);
+    if (acrossSwap)
+        for (int y = 0; y < h; ++y) std::reverse(row(y), row(y) + w);
+    if (downSwap)
+        for (int y = 0; y < h / 2; ++y) std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
+    const SDL_Point corner = TurnedCorner(dst, degrees);
+    // Only the part with something in it is kept; an opaque one is copied instead of blended.
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    bool allOpaque = true;
+    for (int y = 0; y < h; ++y) {
+        const Uint32* r = row(y);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 a = r[x] >> 24;
+            allOpaque = allOpaque && a == 0xFFu;
+            if (a != 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    t.ownMade = true;
+    if (x1 < 0) {  // nothing to draw
+        SDL_UnlockTexture(copy);
+        SDL_DestroyTexture(copy);
+        return true;
+    }
+    t.width = x1 - x0 + 1;
+    t.height = y1 - y0 + 1;
+    t.offsetX = -corner.x - x0;
+    t.offsetY = -corner.y - y0;
+    if (t.width != w || t.height != h) {
+        allOpaque = true;
+        SDL_Texture* trimmed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.width, t.height);
+        void* into = nullptr;
+        int intoPitch = 0;
+        if (trimmed == nullptr || SDL_LockTexture(trimmed, nullptr, &into, &intoPitch) != 0) {
+            if (trimmed != nullptr) SDL_DestroyTexture(trimmed);
+            SDL_UnlockTexture(copy);
+            SDL_DestroyTexture(copy);
+            return false;
+        }
+        for (int y = y0; y <= y1; ++y) {
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(into) + static_cast<std::ptrdiff_t>(y - y0) * intoPitch);
+            std::memcpy(out, row(y) + x0, static_cast<std::size_t>(t.width) * sizeof(Uint32));
+            for (int x = 0; x < t.width; ++x) allOpaque = allOpaque && (out[x] >> 24) == 0xFFu;
+        }
+        SDL_UnlockTexture(copy);
+        SDL_DestroyTexture(copy);
+        copy = trimmed;
+    }
+    SDL_UnlockTexture(copy);
+    t.texture = copy;
+    t.opaque = opaque && allOpaque;
+    return true;
 }
 
 void CopyCache::Free(Turned& t) {

@@ -55,6 +55,7 @@ private:
         float w, h;
         double degrees;
         int flip;
+        int cornerX = 0, cornerY = 0;  // a half turn's: where SDL puts it (see DrawTurned)
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -78,6 +79,10 @@ private:
         // SDL's tinting copy makes of it), made from the copy's own pixels.
         SDL_Texture* tinted = nullptr;
         SDL_Color tint{255, 255, 255, 255}, lastColor{255, 255, 255, 255};
+        // Made by our own hand from the scaled region (a half turn or a mirror), so cheap to
+        // make again: tinted in place, `texture` then holding the pixels tinted by `tint`.
+        bool ownMade = false;
+        bool tintedInPlace = false;
     };
 
     // The entry for `key`, marked drawn this frame; `again`: it was drawn in the frame before.
@@ -89,6 +94,9 @@ private:
     SDL_Texture* MakeScaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format);
     void MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
                     SDL_RendererFlip flip, bool opaque);
+    // A turn by whole half turns, maybe mirrored; false when it cannot be made.
+    bool MakeHalfTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, int halfTurns,
+                        SDL_RendererFlip flip, bool opaque);
     void BlitTurned(Turned& t, int x, int y, SDL_Color color);
     void Tint(Turned& t, SDL_Color color);
     // A transparent texture to draw into, scaling as `like` does; nullptr when it cannot be made.

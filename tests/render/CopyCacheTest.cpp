@@ -32,23 +32,30 @@ SpriteLibrary Sprites() {
     library.Add({.name = "ball", .width = 40, .height = 40, .worldSize = {1, 1},
                  .shapes = {Circle({20, 20}, 18, RadialGradient({14, 26}, 22, Rgb(0xFFE08A), Rgb(0x7A3CFF, 0.7f)))}});
     library.Add({.name = "backdrop", .width = 90, .height = 160, .worldSize = {5.6f, 10},
-                 .shapes = {RoundedRect({0, 0}, {90, 160}, 0, LinearGradient({0, 0}, {90, 160}, Rgb(0x102060), Rgb(0xC04080)))}});
+                 .shapes = {RoundedRect({-2, -2}, {94, 164}, 0, LinearGradient({0, 0}, {90, 160}, Rgb(0x102060), Rgb(0xC04080)))}});
     library.Add({.name = "badge", .width = 240, .height = 240,
                  .shapes = {Circle({120, 120}, 110, RadialGradient({90, 150}, 130, Rgb(0x8AF0FF), Rgb(0xFF3C7A, 0.6f)))}});
     return library;
 }
 
+// How the battle's sky is mirrored: left to right, top to bottom (a half turn mirrored), or
+// both (a half turn).
+struct Mirror {
+    bool x, y;
+};
+
 struct Scene {
-    Scene() {
+    explicit Scene(Mirror mirror = {true, false}) {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         GameObject& cam = world.Create("Camera");
         cam.transform.localPosition = {0, 0, -10};
         world.mainCamera = &cam.Add<Camera>();
         // A mirrored, tinted opaque backdrop larger than the view, as the battle's sky.
-        SpriteRenderer& sky = Sprite("backdrop", {0, 0}, 0, {6.2f, 11});
-        sky.flipX = true;
-        sky.color = {0.75f, 0.75f, 0.75f, 1.0f};
+        sky = &Sprite("backdrop", {0.013f, -0.02f}, 0, {6.23f, 11.04f});
+        sky->flipX = mirror.x;
+        sky->flipY = mirror.y;
+        sky->color = {0.75f, 0.75f, 0.75f, 1.0f};
         still = &Sprite("ball", {-1.2f, 2.5f}, 30.0f, {2.3f, 2.3f});
         drifting = &Sprite("ball", {0.9f, 1.0f}, -20.0f, {1.7f, 1.7f});
         drifting->color = {0.6f, 0.9f, 1.0f, 0.8f};
@@ -98,6 +105,8 @@ struct Scene {
         drifting->gameObject().transform.localPosition.x += 0.013f;
         Transform& spin = spinning->gameObject().transform;
         spin.SetLocalEulerAngles({0, 0, spin.localEulerAngles().z + 7.0f});
+        // The sky darkens once it has kept its tint a while, as when a battle is lost.
+        if (++moves == 3) sky->color = {0.5f, 0.45f, 0.6f, 1.0f};
     }
     RgbaImage Draw(Renderer& renderer, const char* file) {
         renderer.Draw(world);
@@ -107,6 +116,8 @@ struct Scene {
 
     TempFolder folder;
     World world;
+    int moves = 0;
+    SpriteRenderer* sky = nullptr;
     SpriteRenderer* still = nullptr;
     SpriteRenderer* drifting = nullptr;
     SpriteRenderer* spinning = nullptr;
@@ -121,18 +132,21 @@ std::unique_ptr<Renderer> SoftwareRenderer() {
 }
 
 TEST(CopyCacheTest, FramesDrawnFromKeptCopiesMatchFramesDrawnAfresh) {
-    Scene scene;
-    auto kept = SoftwareRenderer();
-    for (int frame = 0; frame < 5; ++frame) {
-        const RgbaImage withCopies = scene.Draw(*kept, "kept.png");
-        const RgbaImage afresh = scene.Draw(*SoftwareRenderer(), "afresh.png");
-        ASSERT_EQ(withCopies.width, kFrameWidth);
-        EXPECT_FALSE(withCopies.IsUniform());
-        EXPECT_TRUE(withCopies.pixels == afresh.pixels) << "frame " << frame;
-        if (frame >= 1) {
-            EXPECT_GT(kept->cachedCopies(), 0u) << "from the second frame on, copies are drawn";
+    for (const Mirror mirror : {Mirror{true, false}, Mirror{false, true}, Mirror{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "sky mirrored x " << mirror.x << " y " << mirror.y);
+        Scene scene(mirror);
+        auto kept = SoftwareRenderer();
+        for (int frame = 0; frame < 7; ++frame) {
+            const RgbaImage withCopies = scene.Draw(*kept, "kept.png");
+            const RgbaImage afresh = scene.Draw(*SoftwareRenderer(), "afresh.png");
+            ASSERT_EQ(withCopies.width, kFrameWidth);
+            EXPECT_FALSE(withCopies.IsUniform());
+            EXPECT_TRUE(withCopies.pixels == afresh.pixels) << "frame " << frame;
+            if (frame >= 1) {
+                EXPECT_GT(kept->cachedCopies(), 0u) << "from the second frame on, copies are drawn";
+            }
+            scene.Move();
         }
-        scene.Move();
     }
 }
 
