@@ -43,32 +43,6 @@ void Tell(std::string* error, std::string_view what, const fs::path& path, int c
     }
 }
 
-// The process id keeps two running copies of the game apart, the counter two writes of one.
-fs::path TempNameNextTo(const fs::path& target) {
-    fs::path name = target;
-    name += std::string(kTempMark) + std::to_string(getpid()) + "-" + std::to_string(tempCounter.fetch_add(1));
-    return name;
-}
-
-// 0 when every byte was written, else the reason; a write that takes no byte at all (a
-// full device answering 0) counts as no space.
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (written == 0) {
-            return ENOSPC;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 // A new file next to `target` holding `bytes`, synced to the disk; empty on failure.
 fs::path CreateSyncedTemp(const fs::path& target, std::string_view bytes, std::string* error) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -152,6 +126,29 @@ fs::path AsideName(const fs::path& bad) {
 }
 
 }  // namespace
+
+fs::path TempNameNextTo(const fs::path& target) {
+    fs::path name = target;
+    name += std::string(kTempMark) + std::to_string(getpid()) + "-" + std::to_string(tempCounter.fetch_add(1));
+    return name;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            return ENOSPC;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes, const fs::path* backup, std::string* error) {
     // Renaming over a folder, a device or a FIFO would destroy it or fail late.

@@ -34,6 +34,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
 // runs (another copy of the game writing at this moment). Returns how many went.
 int RemoveStaleTemps(const std::filesystem::path& file);
 
+// A fresh name "<name>.tmp-<pid>-<n>" beside `file` for a write that is renamed over it
+// when whole: the process id keeps two running copies of the game apart, the counter two
+// writes of one, and RemoveStaleTemps knows the name.
+std::filesystem::path TempNameNextTo(const std::filesystem::path& file);
+
+// Writes every byte to `fd`: 0 when all went, else the reason; a write that takes no byte
+// at all (a full device answering 0) counts as no space.
+int WriteAll(int fd, std::string_view bytes);
+
 // A file that could not be used is renamed to "<name>.corrupt-<unix time>" (with "-<n>"
 // appended when that name is taken) so the player's data is never silently destroyed.
 // Returns the new path, or an empty path when the rename failed.

@@ -234,8 +234,7 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
     SDL_Color tint = color;
     const bool copy = t.opaque && color.a == 255;
     if (t.tintedInPlace) {
-        from = t.texture;
-        tint = kUntinted;
+        tint = kUntinted;  // `texture` holds the pixels tinted already
     } else if (copy && !Same(color, kUntinted)) {
         if ((t.tinted == nullptr || !Same(t.tint, color)) && Same(t.lastColor, color)) Tint(t, color);
         if (t.tintedInPlace) {

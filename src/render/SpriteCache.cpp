@@ -132,18 +132,6 @@ bool ReadExactly(int fd, void* into, std::size_t n) {
     return true;
 }
 
-bool WriteAll(int fd, const void* from, std::size_t n) {
-    const auto* at = static_cast<const char*>(from);
-    while (n > 0) {
-        const ssize_t put = ::write(fd, at, n);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        at += put;
-        n -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 }  // namespace
 
 SpriteCache::SpriteCache(std::filesystem::path folder) : folder_(std::move(folder)), build_(BuildId()) {}
@@ -221,13 +209,13 @@ bool SpriteCache::Store(const SpriteLibrary& library, const AtlasImages& images)
     // Written beside the file and renamed over it: a reader sees the old file or the new
     // one, and a cut-short write never carries the file's name.
     RemoveStaleTemps(file);  // left by a run killed while it wrote
-    const std::filesystem::path temp = file.string() + ".tmp-" + std::to_string(::getpid()) + "-0";
+    const std::filesystem::path temp = TempNameNextTo(file);
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) return false;
     Checksum sum;
     auto put = [&](const void* bytes, std::size_t n) {
         sum.Add(bytes, n);
-        return WriteAll(fd.get(), bytes, n);
+        return WriteAll(fd.get(), std::string_view(static_cast<const char*>(bytes), n)) == 0;
     };
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -241,7 +229,7 @@ bool SpriteCache::Store(const SpriteLibrary& library, const AtlasImages& images)
     bool ok = put(&header, sizeof header) && put(sizes.data(), sizes.size() * sizeof(std::uint32_t));
     for (const RgbaImage& image : images.images) ok = ok && put(image.pixels.data(), image.pixels.size());
     const std::uint64_t checksum = sum.value();
-    ok = ok && WriteAll(fd.get(), &checksum, sizeof checksum);
+    ok = ok && WriteAll(fd.get(), std::string_view(reinterpret_cast<const char*>(&checksum), sizeof checksum)) == 0;
     ok = fd.Close() && ok;
     ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
     if (!ok) std::filesystem::remove(temp, error);

@@ -9,6 +9,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/physics/FixtureCandidates.h"
 #include "platform/physics/FixtureObject.h"
 #include "platform/physics/PhysicsBody.h"
 
@@ -169,14 +170,7 @@ void Physics2D::Forget(const GameObject* object) {
 
 GameObject* Physics2D::FirstTouched(Vec2 from, Vec2 to, float radius, uint32_t layerMask) {
     if (layerMask == 0) return nullptr;
-    struct Candidates final : b2QueryCallback {
-        explicit Candidates(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
-        std::vector<b2Fixture*>& found;
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
-            return true;
-        }
-    } query(candidates_);
+    FixtureCandidates query(candidates_);
     b2AABB box;
     box.lowerBound = b2Vec2(std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius);
     box.upperBound = b2Vec2(std::max(from.x, to.x) + radius, std::max(from.y, to.y) + radius);

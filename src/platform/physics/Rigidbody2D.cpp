@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/FixtureCandidates.h"
 #include "platform/physics/FixtureObject.h"
 
 namespace pt {
@@ -36,16 +37,6 @@ bool SamePose(const PlanePose& a, const PlanePose& b) {
 PlanePose PoseOf(const b2Body& body) { return {Vec2(body.GetPosition().x, body.GetPosition().y), body.GetAngle()}; }
 
 b2Transform TransformOf(const PlanePose& pose) { return b2Transform(b2Vec2(pose.position.x, pose.position.y), b2Rot(pose.angle)); }
-
-// Collects into a list kept by the body between steps.
-struct Candidates final : b2QueryCallback {
-    explicit Candidates(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
-    std::vector<b2Fixture*>& found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -195,7 +186,7 @@ void Rigidbody2D::SweepSinceLastStep() {
         f->GetShape()->ComputeAABB(&start, fromXf, 0);
         f->GetShape()->ComputeAABB(&end, toXf, 0);
         both.Combine(start, end);
-        Candidates near(candidates_);
+        FixtureCandidates near(candidates_);
         physics.box2d().QueryAABB(&near, both);
         for (b2Fixture* g : near.found) {
             const b2Body* other = g->GetBody();
