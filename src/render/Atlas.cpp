@@ -101,8 +101,8 @@ void Atlas::Lay(SDL_Renderer* renderer, const SpriteLibrary& library, float scal
     for (const SpriteRecipe& r : recipes) sizes.push_back({ScaledPixels(r.width, scale), ScaledPixels(r.height, scale)});
     const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);
 
-    // The software renderer's textures are surfaces in memory: the sprites are laid out in
-    // them directly. Others get their pages cleared once, then each sprite uploaded.
+    // The software renderer's textures are surfaces in memory: the sprites are put on them
+    // directly. Others get each sprite uploaded.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     inPlace_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -110,12 +110,8 @@ void Atlas::Lay(SDL_Renderer* renderer, const SpriteLibrary& library, float scal
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, inPlace_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                            size.width, size.height);
         if (t == nullptr) throw std::runtime_error(std::string("cannot create the sprite atlas: ") + SDL_GetError());
-        void* page = nullptr;
-        int pitch = 0;
-        if (inPlace_ && SDL_LockTexture(t, nullptr, &page, &pitch) == 0) {
-            for (int y = 0; y < size.height; ++y) std::memset(static_cast<std::uint8_t*>(page) + static_cast<std::ptrdiff_t>(y) * pitch, 0, static_cast<std::size_t>(size.width) * 4);
-            SDL_UnlockTexture(t);
-        } else {
+        // SDL makes a software texture's surface cleared; another renderer's is cleared here.
+        if (!inPlace_) {
             const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4, 0);
             SDL_UpdateTexture(t, nullptr, zeros.data(), size.width * 4);
         }
