@@ -67,7 +67,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
     double scene = 0, renderer = 0, atlas = 0, frame = 0, rest = 0;
-    std::size_t sounds = 0, recipes = 0, firstFrameSprites = 0;
+    std::size_t sounds = 0, recipes = 0;
     std::string backend;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
@@ -85,7 +85,6 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         game.world().AttachRenderer(r.get());
         game.Frame(kFrameTime);
         const Clock::time_point t4 = Clock::now();
-        firstFrameSprites = game.sprites().size() - r->spritesToCome();
         // The frames after it put the rest on as they come.
         state.PauseTiming();
         while (r->spritesToCome() > 0) game.Frame(kFrameTime);
@@ -102,7 +101,6 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.SetLabel(backend);
     state.counters["sounds"] = static_cast<double>(sounds);
     state.counters["sprites"] = static_cast<double>(recipes);
-    state.counters["first_frame_sprites"] = static_cast<double>(firstFrameSprites);
     const auto average = benchmark::Counter::kAvgIterations;
     state.counters["scene_ms"] = benchmark::Counter(scene, average);
     state.counters["renderer_ms"] = benchmark::Counter(renderer, average);
