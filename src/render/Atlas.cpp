@@ -12,6 +12,7 @@
 
 #include "platform/SpriteLibrary.h"
 #include "render/SpriteRasterizer.h"
+#include "render/ZeroPages.h"
 
 namespace pt {
 
@@ -125,6 +126,8 @@ void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, AtlasIma
             SDL_UpdateTexture(t, nullptr, pixels.data(), pitch);
             pixels = {};
         } else {
+            // What the sprites leave empty (the packing's room, wide clear parts) takes no memory.
+            ReleaseZeroPages(page, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(size.height));
             SDL_UnlockTexture(t);
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
