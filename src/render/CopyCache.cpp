@@ -138,9 +138,21 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
-    // Only a copy that is drawn tinted keeps its pixels a second time, for our blend.
-    if (s->pixels.empty() && OwnBlendApplies(tint, blend)) s->pixels = ReadCopy(s->texture, out.w, out.h);
+    // A copy drawn tinted is blended from its pixels by our own loop: it keeps those, and
+    // its texture goes. Only one drawn both ways keeps both.
+    if (s->pixels.empty() && OwnBlendApplies(tint, blend)) {
+        s->pixels = ReadCopy(s->texture, out.w, out.h);
+        if (!s->pixels.empty()) {
+            SDL_DestroyTexture(s->texture);
+            s->texture = nullptr;
+        }
+    }
     if (BlendOwn(s->pixels.empty() ? nullptr : s->pixels.data(), out.w, out.w, out.h, {out.x, out.y}, tint, blend)) return;
+    if (s->texture == nullptr && scaled) {  // drawn untinted now: SDL draws the copy again
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+        s->texture = MakeScaled(texture, src, out.w, out.h, format);
+    }
     if (s->texture == nullptr) {  // unscaled: SDL draws the sprite itself
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;

@@ -65,8 +65,9 @@ private:
     // every frame costs nothing more than before.
     struct Scaled {
         std::int64_t first = 0, last = 0;  // frames the key was first and last drawn
-        SDL_Texture* texture = nullptr;  // none for an unscaled one: the sprite itself is drawn
-        std::vector<Uint32> pixels;      // upright copies' pixels (ARGB8888), for our blend, once drawn tinted
+        // None for an unscaled one (the sprite itself is drawn), nor for one only drawn tinted.
+        SDL_Texture* texture = nullptr;
+        std::vector<Uint32> pixels;  // upright copies' pixels (ARGB8888), for our blend, once drawn tinted
     };
     struct Turned {
         std::int64_t first = 0, last = 0;
