@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,8 +61,14 @@ public:
     Game& game() { return *game_; }
 
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) game_->Frame(kFrameTime);
+        for (int i = 0; i < frames; ++i) {
+            game_->Frame(kFrameTime);
+            if (afterFrame) afterFrame(++framesStepped_);
+        }
     }
+    // Called after every frame with the frames stepped so far (what the window's loop
+    // does between frames).
+    std::function<void(long)> afterFrame;
     void PastSplash() { Step(static_cast<int>(clips::kSplash.handOver / kFrameTime) + 3); }
 
     // The battle some time into a held finger.
@@ -101,6 +108,7 @@ public:
 private:
     std::filesystem::path dir_;
     std::unique_ptr<Game> game_;
+    long framesStepped_ = 0;
 };
 
 }  // namespace pt::bench
