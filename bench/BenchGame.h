@@ -35,7 +35,7 @@ constexpr int kMostFrames = 30 * 60;
 class BenchGame {
 public:
     // A game in a fresh folder under the temporary directory, named by `tag`.
-    BenchGame(const std::string& tag, int stage, bool realAudio = false)
+    BenchGame(const std::string& tag, int stage, bool realAudio = false, bool musicOnDemand = false)
         : dir_(std::filesystem::temp_directory_path() / ("planet-toss-bench-" + tag + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
@@ -48,6 +48,7 @@ public:
         options.dataDir = dir_;
         options.adsLoadDelay = 0.0f;
         options.realAudio = realAudio;
+        options.musicOnDemand = musicOnDemand;
         game_ = std::make_unique<Game>(std::move(options));
     }
     BenchGame(const BenchGame&) = delete;

@@ -58,7 +58,7 @@ Figures RunBattle(bool software) {
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     f.startKiB = StatusKiB("VmRSS:");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    bench::BenchGame game("peak-memory", bench::kShieldedStage);
+    bench::BenchGame game("peak-memory", bench::kShieldedStage, false, true);  // music as the window makes it
     // As the window does once a second.
     game.afterFrame = [](long frames) {
         if (frames % std::lround(1.0f / bench::kFrameTime) == 0) GiveBackFreedMemory();
@@ -73,8 +73,7 @@ Figures RunBattle(bool software) {
     game.game().world().AttachRenderer(renderer.get());
     game.ToMenus();
     game.Step(kMenuFrames);
-    for (const std::string& name : game.game().clips().Names())
-        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(std::int16_t));
+    f.clips = static_cast<double>(game.game().clips().bytes());
     f.atlas = static_cast<double>(renderer->atlasBytes());
     f.texts = static_cast<double>(renderer->textBytes());
     f.copies = static_cast<double>(renderer->copyBytes());
