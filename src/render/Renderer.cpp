@@ -265,14 +265,20 @@ void Renderer::Draw(World& world) {
         ++changedInARow_;
     }
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    SDL_RenderSetClipRect(renderer_, &frame);
-    SDL_SetRenderDrawColor(renderer_, ColorByte(sky.r), ColorByte(sky.g), ColorByte(sky.b), 255);
-    SDL_RenderFillRect(renderer_, &frame);
-
     if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
+    // The black bars; on the CPU, only when there are bars: the opaque sky covers the rest.
+    if (!software_ || frame.x > 0 || frame.y > 0 || frame.x + frame.w < w || frame.y + frame.h < h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, &frame);
+    const SDL_Color skyColor{ColorByte(sky.r), ColorByte(sky.g), ColorByte(sky.b), 255};
+    const SDL_FRect skyRect{static_cast<float>(frame.x), static_cast<float>(frame.y), static_cast<float>(frame.w), static_cast<float>(frame.h)};
+    if (!copies_ || !copies_->Fill(skyRect, skyColor)) {
+        SDL_SetRenderDrawColor(renderer_, skyColor.r, skyColor.g, skyColor.b, 255);
+        SDL_RenderFillRect(renderer_, &frame);
+    }
     Painter painter(renderer_, software_, copies_.get(), sumUpWhileDrawing ? &fingerprint : nullptr, true);
     DrawLayers(painter, world);
     SDL_RenderSetClipRect(renderer_, nullptr);
