@@ -15,13 +15,20 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 
 #include "app/HeapTuning.h"
 #include "platform/World.h"
 #include "platform/audio/ClipLibrary.h"
+#include "render/Atlas.h"
+#include "render/Letterbox.h"
 #include "render/Renderer.h"
+#include "render/SpriteCache.h"
+#include "render/SpriteFeed.h"
+#include "scene/sprites/SceneSprites.h"
 #include "BenchGame.h"
 
 namespace {
@@ -30,6 +37,7 @@ using namespace pt;
 
 constexpr int kWindowWidth = 450, kWindowHeight = 800;
 constexpr int kMenuFrames = 4 * 30;
+constexpr unsigned kFeedThreads = 8;
 
 // A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:").
 long StatusKiB(const char* key) {
@@ -55,6 +63,14 @@ struct Figures {
 Figures RunBattle(bool software) {
     Figures f;
     ShareOneHeapBetweenThreads();  // as the game's main() does
+    // The sprites kept beforehand, as a window's second start-up finds them.
+    const SpriteCache cache(std::filesystem::temp_directory_path() / ("planet-toss-peak-" + std::to_string(getpid())));
+    {
+        SpriteLibrary library;
+        AddSceneSprites(library);
+        cache.Store(library, Atlas::Rasterize(library, Renderer::AtlasScaleFor(Letterbox(kWindowWidth, kWindowHeight))));
+    }
+    GiveBackFreedMemory();
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     f.startKiB = StatusKiB("VmRSS:");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -68,7 +84,9 @@ Figures RunBattle(bool software) {
     options.height = kWindowHeight;
     options.software = software;
     auto renderer = Renderer::CreateWindowed(options);
-    renderer->SetSprites(game.game().sprites());
+    // As the window does: each sprite read back from the kept ones when it is first drawn.
+    const float scale = Renderer::AtlasScaleFor(Letterbox(kWindowWidth, kWindowHeight));
+    renderer->SetSprites(game.game().sprites(), std::make_unique<SpriteFeed>(game.game().sprites(), scale, &cache, kFeedThreads));
     renderer->SetAdNetwork(&game.game().ads());
     game.game().world().AttachRenderer(renderer.get());
     game.ToMenus();
@@ -84,6 +102,9 @@ Figures RunBattle(bool software) {
     f.endKiB = StatusKiB("VmRSS:");
     game.game().world().AttachRenderer(nullptr);
     f.peakKiB = StatusKiB("VmHWM:");
+    renderer.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(cache.FileFor(scale).parent_path(), ignored);
     return f;
 }
 

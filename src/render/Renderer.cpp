@@ -268,7 +268,7 @@ std::size_t Renderer::cachedTexts() const { return text_->size(); }
 
 std::size_t Renderer::cachedCopies() const { return copies_ ? copies_->textures() : 0; }
 
-std::size_t Renderer::atlasBytes() const { return atlas_->bytes(); }
+std::size_t Renderer::atlasBytes() const { return atlas_->residentBytes(); }
 std::size_t Renderer::textBytes() const { return text_->bytes(); }
 std::size_t Renderer::copyBytes() const { return copies_ ? copies_->bytes() : 0; }
 

@@ -108,7 +108,8 @@ public:
     std::size_t cachedTexts() const;
     // Scaled and turned copies of sprites kept at the moment (on the CPU only).
     std::size_t cachedCopies() const;
-    // The bytes of pixels kept by the atlas's pages, the baked texts and the copies.
+    // The bytes of pixels kept by the atlas's pages (on the CPU, only the memory they take:
+    // that of the sprites put on them), the baked texts and the copies.
     std::size_t atlasBytes() const;
     std::size_t textBytes() const;
     std::size_t copyBytes() const;
