@@ -60,17 +60,10 @@ struct Figures {
 };
 
 // The child's run: the peak is reset to what it holds on arrival, then the battle.
-Figures RunBattle(bool software) {
+Figures RunBattle(bool software, const std::filesystem::path& cacheFolder) {
     Figures f;
     ShareOneHeapBetweenThreads();  // as the game's main() does
-    // The sprites kept beforehand, as a window's second start-up finds them.
-    const SpriteCache cache(std::filesystem::temp_directory_path() / ("planet-toss-peak-" + std::to_string(getpid())));
-    {
-        SpriteLibrary library;
-        AddSceneSprites(library);
-        cache.Store(library, Atlas::Rasterize(library, Renderer::AtlasScaleFor(Letterbox(kWindowWidth, kWindowHeight))));
-    }
-    GiveBackFreedMemory();
+    const SpriteCache cache(cacheFolder);
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     f.startKiB = StatusKiB("VmRSS:");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -103,14 +96,24 @@ Figures RunBattle(bool software) {
     game.game().world().AttachRenderer(nullptr);
     f.peakKiB = StatusKiB("VmHWM:");
     renderer.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(cache.FileFor(scale).parent_path(), ignored);
     return f;
 }
 
 void BM_PeakMemoryThroughABattle(benchmark::State& state) {
     const bool software = state.range(0) != 0;
     Figures figures;
+    // The sprites kept beforehand, as a window's second start-up finds them (in a child
+    // of its own, so this process, which the battle's child starts from, holds nothing of it).
+    const std::filesystem::path cacheFolder = std::filesystem::temp_directory_path() / ("planet-toss-peak-" + std::to_string(getpid()));
+    if (const pid_t keeper = fork(); keeper == 0) {
+        SpriteLibrary library;
+        AddSceneSprites(library);
+        _exit(SpriteCache(cacheFolder).Store(library, Atlas::Rasterize(library, Renderer::AtlasScaleFor(Letterbox(kWindowWidth, kWindowHeight)))) ? 0 : 1);
+    } else {
+        int status = 0;
+        if (keeper < 0 || waitpid(keeper, &status, 0) != keeper || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("cannot keep the sprites");
+    }
     for (auto _ : state) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) {
@@ -122,7 +125,7 @@ void BM_PeakMemoryThroughABattle(benchmark::State& state) {
             close(pipeFds[0]);
             Figures f{};
             try {
-                f = RunBattle(software);
+                f = RunBattle(software, cacheFolder);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "peak-memory run failed: %s\n", e.what());
             }
@@ -136,6 +139,8 @@ void BM_PeakMemoryThroughABattle(benchmark::State& state) {
         waitpid(child, &status, 0);
         if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the battle's child process failed");
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(cacheFolder, ignored);
     state.counters["peak_MiB"] = static_cast<double>(figures.peakKiB) / 1024.0;
     state.counters["end_MiB"] = static_cast<double>(figures.endKiB) / 1024.0;
     state.counters["start_MiB"] = static_cast<double>(figures.startKiB) / 1024.0;
