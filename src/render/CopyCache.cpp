@@ -162,6 +162,7 @@ void CopyCache::SetFrame(SDL_Surface* frame) {
     if (frameSurface_ != nullptr && frameSurface_->format->format != probedFormat_) {
         probedFormat_ = frameSurface_->format->format;
         ownBlend_ = TintedBlend::MatchesSdl(probedFormat_);
+        ownTurn_ = TurnedBlit::MatchesSdl(probedFormat_);
     }
 }
 
@@ -217,15 +218,56 @@ void CopyCache::DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_
 void CopyCache::TurnNow(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip) {
     // A new turn (it spins, or it is new): turned now, from the scaled copy if there is one.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_Rect clip;
+    const bool own = OwnTurnApplies(blend, clip);
     bool again = false;
     Scaled& s = Touch(forTurning_, {texture, src.x, src.y, src.w, src.h, static_cast<float>(w), static_cast<float>(h), 0.0, 0}, again);
-    if (s.texture == nullptr && again) s.texture = MakeScaled(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888);
+    // Turned by our own hand, a copy costs less than SDL's turn from the sprite even when
+    // it is drawn only once (a ring whose size pulses as it is hit): it is made at once.
+    if (s.texture == nullptr && (again || own)) s.texture = MakeScaledToRead(texture, src, w, h);
     if (s.texture == nullptr) {
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, flip);
         return;
     }
+    if (own && TurnOwn(s.texture, dst, degrees, flip, TintOf(texture), clip)) return;
     DressLike(s.texture, texture);
     SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, degrees, nullptr, flip);
+}
+
+bool CopyCache::OwnTurnApplies(SDL_BlendMode blend, SDL_Rect& clip) const {
+    return ownTurn_ && frameSurface_ != nullptr && blend == SDL_BLENDMODE_BLEND && SDL_GetRenderTarget(renderer_) == nullptr &&
+           FrameClip(clip);
+}
+
+bool CopyCache::TurnOwn(SDL_Texture* copy, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip, SDL_Color tint,
+                        const SDL_Rect& clip) {
+    int w = 0, h = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    SDL_GetTextureScaleMode(copy, &mode);
+    const LockedPixels pixels(copy);
+    if (pixels.data == nullptr) return false;
+    SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+    return turner_.Draw({pixels.data, pixels.pitch, w, h}, {dst, degrees, flip, mode != SDL_ScaleModeNearest, tint}, frameSurface_, clip);
+}
+
+bool CopyCache::FrameClip(SDL_Rect& clip) const {
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return false;
+    SDL_Rect area = viewport;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&viewport, &set, &area)) area = {0, 0, 0, 0};
+    }
+    const SDL_Rect bounds{0, 0, frameSurface_->w, frameSurface_->h};
+    if (!SDL_IntersectRect(&area, &bounds, &clip)) clip = {0, 0, 0, 0};
+    return true;
 }
 
 void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
@@ -326,6 +368,31 @@ SDL_Texture* CopyCache::MakeScaled(SDL_Texture* texture, const SDL_Rect& src, in
     CopyUntinted(texture, src, {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)}, 0.0, SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer_, previous);
     return scaled;
+}
+
+SDL_Texture* CopyCache::MakeScaledToRead(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    SDL_Texture* scaled = MakeScaled(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled == nullptr) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* locked = nullptr;
+    int pitch = 0;
+    bool read = copy != nullptr && SDL_LockTexture(copy, nullptr, &locked, &pitch) == 0;
+    if (read) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, scaled);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, locked, pitch) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_UnlockTexture(copy);
+    }
+    SDL_DestroyTexture(scaled);
+    if (!read) {
+        if (copy != nullptr) SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    SDL_SetTextureScaleMode(copy, mode);
+    return copy;
 }
 
 void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,

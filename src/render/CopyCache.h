@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "render/TurnedBlit.h"
+
 namespace pt {
 
 class CopyCache {
@@ -92,6 +94,17 @@ private:
     void TurnNow(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
     // The region scaled to `w` x `h`, as SDL's scaling pass makes it, in `format`.
     SDL_Texture* MakeScaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format);
+    // The same in ARGB8888, in a streaming texture: its pixels are read where it keeps them.
+    SDL_Texture* MakeScaledToRead(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // Whether our own turn stands in for SDL's for a sprite drawn with this blend mode now,
+    // and the frame's clip rectangle it then draws within.
+    bool OwnTurnApplies(SDL_BlendMode blend, SDL_Rect& clip) const;
+    // Turns `copy` (a whole scaled copy) onto the frame by our own hand, as SDL would draw
+    // it with this tint; false when SDL should draw it.
+    bool TurnOwn(SDL_Texture* copy, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip, SDL_Color tint, const SDL_Rect& clip);
+    // The frame's clip rectangle as SDL's software renderer sets it for a draw (inside the
+    // frame); false when the renderer's scale or viewport moves its draws.
+    bool FrameClip(SDL_Rect& clip) const;
     void MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
                     SDL_RendererFlip flip, bool opaque);
     // A turn by whole half turns, maybe mirrored; false when it cannot be made.
@@ -136,6 +149,8 @@ private:
     SDL_Surface* frameSurface_ = nullptr;
     Uint32 probedFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     bool ownBlend_ = false;  // our blend matches SDL's on probedFormat_
+    bool ownTurn_ = false;   // our turning matches SDL's on probedFormat_
+    TurnedBlit turner_;
 };
 
 }  // namespace pt
