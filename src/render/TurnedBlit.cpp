@@ -91,25 +91,127 @@ void Within(std::int64_t a, std::int64_t b, std::int64_t lo, std::int64_t hi, in
     x1 = static_cast<int>(std::clamp<std::int64_t>(last + 1, x0, x1));
 }
 
+// Where a span of samples reads the source: from `x`, `y` (16.16, the first sample's),
+// stepping `stepX`, `stepY`; every sample of the span falls inside.
+struct Steps {
+    const Uint32* pixels;
+    std::ptrdiff_t pitch;
+    int w, h;
+    int x, y, stepX, stepY;
+};
+
+// The pixel a sample reads (its top-left one when filtered), mirrored as SDL mirrors it.
+template <bool kFlipX, bool kFlipY>
+const Uint32* At(const Steps& s, int x, int y) {
+    int dx = x >> kFractionBits, dy = y >> kFractionBits;
+    if constexpr (kFlipX) dx = s.w - 1 - dx;
+    if constexpr (kFlipY) dy = s.h - 1 - dy;
+    return s.pixels + static_cast<std::ptrdiff_t>(dy) * s.pitch + dx;
+}
+
+template <bool kFlipX, bool kFlipY>
+void Nearest(const Steps& s, Uint32* out, int n) {
+    for (int i = 0, x = s.x, y = s.y; i < n; ++i, x += s.stepX, y += s.stepY) out[i] = *At<kFlipX, kFlipY>(s, x, y);
+}
+
 // SDL's filtered sample of the four pixels about a point, `ex` and `ey` its fraction
-// (16 bits) of the way across and down: each channel across the top pair and the bottom
-// pair, then down between the two, each step rounded down.
+// (16 bits) of the way across and down: each channel across the top pair and across the
+// bottom pair, then down between the two, each step rounded down. Mirrored, the pair's
+// pixels and the rows trade places.
 #if defined(__SSE2__)
-// floor(d * e / 65536) in each lane, for d signed and e unsigned (16 bits each).
+// floor(d * e / 65536) in each 16-bit lane, for d signed and e unsigned.
 __m128i MulHigh(__m128i d, __m128i e) { return _mm_sub_epi16(_mm_mulhi_epu16(d, e), _mm_and_si128(e, _mm_srai_epi16(d, 15))); }
 
-Uint32 Sample(__m128i top, __m128i bottom, bool flipX, bool flipY, int ex, int ey) {
-    // Each row's pair (left, right); mirrored, the pairs and the rows trade places.
-    if (flipY) std::swap(top, bottom);
-    const __m128i pairs = _mm_unpacklo_epi32(top, bottom);  // top-left, bottom-left, top-right, bottom-right
+short Low16(int v) { return static_cast<short>(v); }
+
+// Filtered samples two at a time, a 16-bit lane a channel, the first in the low four
+// lanes. Their fractions step along in 16-bit lanes too: their low 16 bits wrap as the
+// positions' do.
+template <bool kFlipX, bool kFlipY>
+class SamplePairs {
+public:
+    explicit SamplePairs(const Steps& s)
+        : s_(s), x_(s.x), y_(s.y), ex_(Spread(s.x, s.x + s.stepX)), ey_(Spread(s.y, s.y + s.stepY)),
+          stepEx_(_mm_set1_epi16(Low16(2 * s.stepX))), stepEy_(_mm_set1_epi16(Low16(2 * s.stepY))) {}
+
+    // The next two samples (`both`: else the next one, twice); false when every pixel
+    // about them is clear, and so are they.
+    bool Next(bool both, __m128i& samples) {
+        const Uint32* p0 = At<kFlipX, kFlipY>(s_, x_, y_);
+        const Uint32* p1 = both ? At<kFlipX, kFlipY>(s_, x_ + s_.stepX, y_ + s_.stepY) : p0;
+        const std::ptrdiff_t below = kFlipY ? -s_.pitch : s_.pitch;  // mirrored, the lower row is on top
+        if constexpr (kFlipY) p0 += s_.pitch, p1 += s_.pitch;
+        // Each row as (first's left, second's left, first's right, second's right).
+        const __m128i top = _mm_unpacklo_epi32(Load2(p0), Load2(p1));
+        const __m128i bottom = _mm_unpacklo_epi32(Load2(p0 + below), Load2(p1 + below));
+        const __m128i ex = ex_, ey = ey_;
+        x_ += 2 * s_.stepX, y_ += 2 * s_.stepY;
+        ex_ = _mm_add_epi16(ex_, stepEx_), ey_ = _mm_add_epi16(ey_, stepEy_);
+        const __m128i zero = _mm_setzero_si128();
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(top, bottom), _mm_set1_epi32(static_cast<int>(0xFF000000u))), zero)) ==
+            0xFFFF)
+            return false;
+        __m128i topLeft = _mm_unpacklo_epi8(top, zero), topRight = _mm_unpackhi_epi8(top, zero);
+        __m128i bottomLeft = _mm_unpacklo_epi8(bottom, zero), bottomRight = _mm_unpackhi_epi8(bottom, zero);
+        if constexpr (kFlipX) std::swap(topLeft, topRight), std::swap(bottomLeft, bottomRight);
+        const __m128i upper = _mm_add_epi16(MulHigh(_mm_sub_epi16(topRight, topLeft), ex), topLeft);
+        const __m128i lower = _mm_add_epi16(MulHigh(_mm_sub_epi16(bottomRight, bottomLeft), ex), bottomLeft);
+        samples = _mm_add_epi16(MulHigh(_mm_sub_epi16(lower, upper), ey), upper);
+        return true;
+    }
+
+private:
+    static __m128i Load2(const Uint32* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+    static __m128i Spread(int a, int b) {
+        return _mm_setr_epi16(Low16(a), Low16(a), Low16(a), Low16(a), Low16(b), Low16(b), Low16(b), Low16(b));
+    }
+    const Steps& s_;
+    int x_, y_;
+    __m128i ex_, ey_, stepEx_, stepEy_;
+};
+
+template <bool kFlipX, bool kFlipY>
+void Smooth(const Steps& s, Uint32* out, int n) {
+    SamplePairs<kFlipX, kFlipY> pairs(s);
     const __m128i zero = _mm_setzero_si128();
-    __m128i left = _mm_unpacklo_epi8(pairs, zero), right = _mm_unpackhi_epi8(pairs, zero);
-    if (flipX) std::swap(left, right);
-    // Across: the top row in the low four lanes, the bottom row in the high four.
-    const __m128i across = _mm_add_epi16(MulHigh(_mm_sub_epi16(right, left), _mm_set1_epi16(static_cast<short>(ex))), left);
-    const __m128i below = _mm_srli_si128(across, 8);
-    const __m128i down = _mm_add_epi16(MulHigh(_mm_sub_epi16(below, across), _mm_set1_epi16(static_cast<short>(ey))), across);
-    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero)));
+    for (int i = 0; i < n; i += 2) {
+        const bool both = i + 1 < n;
+        __m128i samples = zero;
+        const __m128i packed = pairs.Next(both, samples) ? _mm_packus_epi16(samples, zero) : zero;
+        out[i] = static_cast<Uint32>(_mm_cvtsi128_si32(packed));
+        if (both) out[i + 1] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 4)));
+    }
+}
+
+// SDL's blit of an untinted turned pixel (its MMX loop), two at a time, 16 bits a channel:
+// see OverPixel.
+__m128i OverPair(__m128i src, __m128i dst) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    const __m128i weight = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full));
+    const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(src, weight), 8), _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a)), 8));
+    const __m128i clear = _mm_cmpeq_epi16(a, zero), opaque = _mm_cmpeq_epi16(a, full);
+    return _mm_or_si128(_mm_or_si128(_mm_and_si128(clear, dst), _mm_and_si128(opaque, src)), _mm_andnot_si128(_mm_or_si128(clear, opaque), mixed));
+}
+
+// Filtered and untinted: sampled and blended in one pass.
+template <bool kFlipX, bool kFlipY>
+void SmoothOver(const Steps& s, Uint32* d, int n) {
+    SamplePairs<kFlipX, kFlipY> pairs(s);
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < n; i += 2) {
+        const bool both = i + 1 < n;
+        __m128i samples;
+        if (!pairs.Next(both, samples)) continue;
+        if (both) {
+            const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + i)), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(OverPair(samples, dst), zero));
+        } else {
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), zero);
+            d[i] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(OverPair(samples, dst), zero)));
+        }
+    }
 }
 #else
 Uint32 Channel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int shift, int ex, int ey) {
@@ -119,23 +221,61 @@ Uint32 Channel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int shift, int ex
     const int bottom = ((((d - c) * ex) >> kFractionBits) + c) & 0xFF;
     return static_cast<Uint32>(((((bottom - top) * ey) >> kFractionBits) + top) & 0xFF) << shift;
 }
+
+template <bool kFlipX, bool kFlipY>
+void Smooth(const Steps& s, Uint32* out, int n) {
+    for (int i = 0, x = s.x, y = s.y; i < n; ++i, x += s.stepX, y += s.stepY) {
+        const Uint32* p = At<kFlipX, kFlipY>(s, x, y);
+        Uint32 c00 = p[0], c01 = p[1], c10 = p[s.pitch], c11 = p[s.pitch + 1];
+        if constexpr (kFlipX) std::swap(c00, c01), std::swap(c10, c11);
+        if constexpr (kFlipY) std::swap(c00, c10), std::swap(c01, c11);
+        const int ex = x & 0xFFFF, ey = y & 0xFFFF;
+        out[i] = Channel(c00, c01, c10, c11, 24, ex, ey) | Channel(c00, c01, c10, c11, 16, ex, ey) | Channel(c00, c01, c10, c11, 8, ex, ey) |
+                 Channel(c00, c01, c10, c11, 0, ex, ey);
+    }
+}
 #endif
+
+using SpanSampler = void (*)(const Steps&, Uint32*, int);
+SpanSampler SamplerFor(bool smooth, bool flipX, bool flipY) {
+    if (smooth) return flipX ? (flipY ? Smooth<true, true> : Smooth<true, false>) : (flipY ? Smooth<false, true> : Smooth<false, false>);
+    return flipX ? (flipY ? Nearest<true, true> : Nearest<true, false>) : (flipY ? Nearest<false, true> : Nearest<false, false>);
+}
+// Spans sampled and blended onto the frame in one pass, for what it covers (else nullptr).
+SpanSampler SampledOverFor(bool smooth, bool tinted, bool flipX, bool flipY) {
+#if defined(__SSE2__)
+    if (smooth && !tinted)
+        return flipX ? (flipY ? SmoothOver<true, true> : SmoothOver<true, false>) : (flipY ? SmoothOver<false, true> : SmoothOver<false, false>);
+#else
+    static_cast<void>(smooth), static_cast<void>(tinted), static_cast<void>(flipX), static_cast<void>(flipY);
+#endif
+    return nullptr;
+}
 
 // SDL's blit of a turned surface with no tint (its MMX loop): clear pixels leave the
 // frame alone, opaque ones replace it whole, the rest weigh both sides by alpha / 256,
 // and the frame's fourth byte (alpha, or unused) weighs the turned one's by 255 / 256.
+Uint32 OverPixel(Uint32 p, Uint32 q) {
+    const Uint32 a = p >> 24;
+    if (a == 0) return q;
+    if (a == 0xFFu) return p;
+    const Uint32 keep = 255u - a;
+    auto lane = [&](int shift, Uint32 weight) { return ((p >> shift & 0xFFu) * weight >> 8) + ((q >> shift & 0xFFu) * keep >> 8); };
+    return lane(24, 255u) << 24 | lane(16, a) << 16 | lane(8, a) << 8 | lane(0, a);
+}
+
 void Over(const Uint32* s, Uint32* d, int n) {
-    for (int i = 0; i < n; ++i) {
-        const Uint32 p = s[i], a = p >> 24;
-        if (a == 0) continue;
-        if (a == 0xFFu) {
-            d[i] = p;
-            continue;
-        }
-        const Uint32 q = d[i], keep = 255u - a;
-        auto lane = [&](int shift, Uint32 weight) { return ((p >> shift & 0xFFu) * weight >> 8) + ((q >> shift & 0xFFu) * keep >> 8); };
-        d[i] = lane(24, 255u) << 24 | lane(16, a) << 16 | lane(8, a) << 8 | lane(0, a);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 2 <= n; i += 2) {
+        const __m128i packed = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(packed, _mm_set1_epi32(static_cast<int>(0xFF000000u))), zero)) == 0xFFFF) continue;
+        const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + i)), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(OverPair(_mm_unpacklo_epi8(packed, zero), dst), zero));
     }
+#endif
+    for (; i < n; ++i) d[i] = OverPixel(s[i], d[i]);
 }
 
 Uint32* FrameRow(SDL_Surface* frame, int y) {
@@ -166,10 +306,8 @@ bool TurnedBlit::Draw(const Source& source, const Turn& turn, SDL_Surface* frame
     if (row_.size() < static_cast<std::size_t>(shown.w)) row_.resize(static_cast<std::size_t>(shown.w));
     const Uint32* src = source.pixels;
     const auto pitch = static_cast<std::ptrdiff_t>(source.pitch);
-    auto pixel = [&](int x, int y) { return src[static_cast<std::ptrdiff_t>(y) * pitch + x]; };
-#if defined(__SSE2__)
-    const __m128i kAlphaBytes = _mm_set_epi32(0, 0, static_cast<int>(0xFF000000u), static_cast<int>(0xFF000000u));
-#endif
+    const SpanSampler sample = SamplerFor(turn.smooth, flipX, flipY);
+    const SpanSampler sampleOver = SampledOverFor(turn.smooth, tinted, flipX, flipY);
     const int cx = static_cast<int>(static_cast<double>(center.x) * 65536.0), cy = static_cast<int>(static_cast<double>(center.y) * 65536.0);
 
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
@@ -179,8 +317,8 @@ bool TurnedBlit::Draw(const Source& source, const Turn& turn, SDL_Surface* frame
         const int by = y - placed.y;
         // The columns of the turned surface that show, narrowed to those sampling the source.
         int b0 = shown.x - placed.x, b1 = b0 + shown.w;
-        Uint32* out = row_.data();
         if (box.quarters >= 0) {
+            Uint32* out = row_.data();
             for (int bx = b0; bx < b1; ++bx) {
                 int sx = 0, sy = 0;
                 switch (box.quarters) {
@@ -191,7 +329,7 @@ bool TurnedBlit::Draw(const Source& source, const Turn& turn, SDL_Surface* frame
                 }
                 if (flipX) sx = w - 1 - sx;
                 if (flipY) sy = h - 1 - sy;
-                *out++ = pixel(sx, sy);
+                *out++ = src[static_cast<std::ptrdiff_t>(sy) * pitch + sx];
             }
         } else {
             const double srcX = box.rect.x + 0 + 0.5 - static_cast<double>(center.x);
@@ -203,41 +341,13 @@ bool TurnedBlit::Draw(const Source& source, const Turn& turn, SDL_Surface* frame
             const std::int64_t loY = turn.smooth && flipY ? kOne : 0, hiY = (turn.smooth && !flipY ? h - 1 : h) * kOne;
             Within(sdx, box.icos, loX, hiX, b0, b1);
             Within(sdy, box.isin, loY, hiY, b0, b1);
-            int px = sdx + b0 * box.icos, py = sdy + b0 * box.isin;
-            if (turn.smooth) {
-                for (int bx = b0; bx < b1; ++bx, px += box.icos, py += box.isin) {
-                    int dx = px >> kFractionBits, dy = py >> kFractionBits;
-                    if (flipX) dx = w - 1 - dx;
-                    if (flipY) dy = h - 1 - dy;
-                    const Uint32* s = src + static_cast<std::ptrdiff_t>(dy) * pitch + dx;
-                    const int ex = px & 0xFFFF, ey = py & 0xFFFF;
-#if defined(__SSE2__)
-                    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
-                    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + pitch));
-                    // Clear all round: so is the sample.
-                    *out++ = (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(_mm_or_si128(top, bottom), kAlphaBytes), _mm_setzero_si128())) & 0xFF) == 0xFF
-                                     ? 0u
-                                     : Sample(top, bottom, flipX, flipY, ex, ey);
-#else
-                    Uint32 c00 = s[0], c01 = s[1], c10 = s[pitch], c11 = s[pitch + 1];
-                    if (((c00 | c01 | c10 | c11) >> 24) == 0) {  // clear all round: so is the sample
-                        *out++ = 0;
-                        continue;
-                    }
-                    if (flipX) std::swap(c00, c01), std::swap(c10, c11);
-                    if (flipY) std::swap(c00, c10), std::swap(c01, c11);
-                    *out++ = Channel(c00, c01, c10, c11, 24, ex, ey) | Channel(c00, c01, c10, c11, 16, ex, ey) |
-                             Channel(c00, c01, c10, c11, 8, ex, ey) | Channel(c00, c01, c10, c11, 0, ex, ey);
-#endif
-                }
-            } else {
-                for (int bx = b0; bx < b1; ++bx, px += box.icos, py += box.isin) {
-                    int dx = px >> kFractionBits, dy = py >> kFractionBits;
-                    if (flipX) dx = w - 1 - dx;
-                    if (flipY) dy = h - 1 - dy;
-                    *out++ = pixel(dx, dy);
-                }
+            if (b1 <= b0) continue;
+            const Steps steps{src, pitch, w, h, sdx + b0 * box.icos, sdy + b0 * box.isin, box.icos, box.isin};
+            if (sampleOver != nullptr) {
+                sampleOver(steps, d + placed.x + b0, b1 - b0);
+                continue;
             }
+            sample(steps, row_.data(), b1 - b0);
         }
         const int n = b1 - b0;
         if (n <= 0) continue;
