@@ -351,6 +351,16 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
         const LockedPixels pixels(t.texture);
         if (BlendOwn(pixels.data, pixels.pitch, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
     }
+    // Untinted, it is blended as SDL blends a turned surface.
+    SDL_Rect clip;
+    if (!copy && Same(tint, kUntinted) && OwnTurnApplies(SDL_BLENDMODE_BLEND, clip)) {
+        const LockedPixels pixels(from);
+        if (pixels.data != nullptr) {
+            SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+            TurnedBlit::BlendUntinted({pixels.data, pixels.pitch, t.width, t.height}, {x - t.offsetX, y - t.offsetY}, frameSurface_, clip);
+            return;
+        }
+    }
     SDL_SetTextureBlendMode(from, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(from, tint);
     const SDL_Rect at{x - t.offsetX, y - t.offsetY, t.width, t.height};

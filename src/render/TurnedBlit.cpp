@@ -359,6 +359,14 @@ bool TurnedBlit::Draw(const Source& source, const Turn& turn, SDL_Surface* frame
     return true;
 }
 
+void TurnedBlit::BlendUntinted(const Source& source, SDL_Point at, SDL_Surface* frame, const SDL_Rect& clip) {
+    const SDL_Rect placed{at.x, at.y, source.w, source.h};
+    SDL_Rect shown;
+    if (source.pixels == nullptr || !SDL_IntersectRect(&placed, &clip, &shown)) return;
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        Over(source.pixels + static_cast<std::ptrdiff_t>(y - at.y) * source.pitch + (shown.x - at.x), FrameRow(frame, y) + shown.x, shown.w);
+}
+
 namespace {
 // The probe: a small patterned copy, every alpha in it, drawn by SDL and by us over a
 // patterned frame, turned, mirrored, tinted, filtered or not, cut by the frame's edges
@@ -438,6 +446,18 @@ bool TurnedBlit::MatchesSdl(Uint32 frameFormat) {
         SDL_Rect clip = whole;
         if (!SDL_RectEmpty(&c.clip)) SDL_IntersectRect(&c.clip, &whole, &clip);
         same = ours.Draw(source, {c.dst, c.degrees, c.flip, c.smooth, c.tint}, ourFrame, clip) && SameFrame(sdlFrame, ourFrame);
+    }
+    if (same) {  // the upright blit of a kept turned copy, over the frame's edge and under a clip
+        FillFrame(sdlFrame, background);
+        FillFrame(ourFrame, background);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const SDL_Rect clip{3, 2, 40, 33}, at{-4, 24, kProbeW, kProbeH};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderCopy(renderer, texture, nullptr, &at);
+        SDL_RenderFlush(renderer);
+        BlendUntinted(source, {at.x, at.y}, ourFrame, clip);
+        same = SameFrame(sdlFrame, ourFrame);
     }
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);

@@ -40,6 +40,10 @@ public:
     // for what it does not cover: a size other than the source's, a turn too large to count.
     bool Draw(const Source& source, const Turn& turn, SDL_Surface* frame, const SDL_Rect& clip);
 
+    // Blends `source` upright and untinted onto `frame` with its corner at `at`, inside
+    // `clip` (within the frame), as SDL blits a turned surface (or a kept turned copy).
+    static void BlendUntinted(const Source& source, SDL_Point at, SDL_Surface* frame, const SDL_Rect& clip);
+
 private:
     std::vector<Uint32> row_;  // one row's turned pixels, kept from one draw to the next
 };
