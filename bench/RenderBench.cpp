@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <future>
-#include <optional>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/Camera.h"
 #include "platform/SpriteLibrary.h"
@@ -26,6 +26,7 @@
 #include "render/Letterbox.h"
 #include "render/Renderer.h"
 #include "render/SpriteCache.h"
+#include "render/SpriteFeed.h"
 #include "scene/Game.h"
 #include "scene/sprites/SceneSprites.h"
 #include "shop/weapons/WeaponSRManager.h"
@@ -46,9 +47,11 @@ std::filesystem::path BenchDataDir() {
 
 // Start-up as the window does it, offscreen: the game built (its sounds synthesised on
 // other threads meanwhile), the sprites rasterised (or, with `kept`, read back from the
-// sprite cache) while the renderer is made, the atlas uploaded, one frame drawn. The
-// counters split the time: the scene, the renderer, waiting for the sprites, the atlas's
-// upload, the first frame (the game's start handlers, the texts baked, the drawing).
+// sprite cache) on other threads from then on, the renderer made, the atlas's pages laid
+// out, the first frame drawn once the sprites it draws are on them. The counters split
+// the time: the scene, the renderer, laying out the atlas, the first frame (the game's
+// start handlers, the wait for its sprites, the texts baked, the drawing), and then the
+// frames until every sprite is on the atlas (not part of the time measured).
 void BM_StartupToFirstFrame(benchmark::State& state) {
     const bool software = state.range(0) != 0;
     const bool kept = state.range(1) != 0;
@@ -63,7 +66,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    double scene = 0, renderer = 0, sprites = 0, atlas = 0, frame = 0;
+    double scene = 0, renderer = 0, atlas = 0, frame = 0, rest = 0;
     std::size_t sounds = 0, recipes = 0;
     std::string backend;
     for (auto _ : state) {
@@ -72,25 +75,28 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         options.dataDir = BenchDataDir();
         Game game(std::move(options));
         const Clock::time_point t1 = Clock::now();
-        std::future<AtlasImages> images = std::async(std::launch::async, [&] {
-            std::optional<AtlasImages> read = cache.Load(game.sprites(), scale);
-            return read ? std::move(*read) : Atlas::Rasterize(game.sprites(), scale);
-        });
+        // As in the window: the sprites are made on other threads from here on, and the
+        // first frame waits only for those it draws.
+        auto feed = std::make_unique<SpriteFeed>(game.sprites(), scale, &cache, std::clamp(std::thread::hardware_concurrency(), 1u, Atlas::kMaxThreads));
         auto r = Renderer::CreateOffscreen(kWidth, kHeight, software);
         const Clock::time_point t2 = Clock::now();
-        AtlasImages ready = images.get();
+        r->SetSprites(game.sprites(), std::move(feed));
         const Clock::time_point t3 = Clock::now();
-        r->SetSprites(game.sprites(), std::move(ready));
-        const Clock::time_point t4 = Clock::now();
         game.world().AttachRenderer(r.get());
         game.Frame(kFrameTime);
+        const Clock::time_point t4 = Clock::now();
+        // The frames after it put the rest on as they come.
+        state.PauseTiming();
+        while (r->spritesToCome() > 0) game.Frame(kFrameTime);
         const Clock::time_point t5 = Clock::now();
-        scene += ms(t0, t1), renderer += ms(t1, t2), sprites += ms(t2, t3), atlas += ms(t3, t4), frame += ms(t4, t5);
+        scene += ms(t0, t1), renderer += ms(t1, t2), atlas += ms(t2, t3), frame += ms(t3, t4), rest += ms(t4, t5);
         benchmark::DoNotOptimize(r.get());
         sounds = game.clips().Names().size();
         recipes = game.sprites().size();
         backend = r->backendName();
         game.world().AttachRenderer(nullptr);
+        r.reset();
+        state.ResumeTiming();
     }
     state.SetLabel(backend);
     state.counters["sounds"] = static_cast<double>(sounds);
@@ -98,9 +104,9 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     const auto average = benchmark::Counter::kAvgIterations;
     state.counters["scene_ms"] = benchmark::Counter(scene, average);
     state.counters["renderer_ms"] = benchmark::Counter(renderer, average);
-    state.counters["sprites_wait_ms"] = benchmark::Counter(sprites, average);
     state.counters["atlas_ms"] = benchmark::Counter(atlas, average);
     state.counters["frame_ms"] = benchmark::Counter(frame, average);
+    state.counters["rest_of_sprites_ms"] = benchmark::Counter(rest, average);
     std::filesystem::remove_all(BenchDataDir());
 }
 BENCHMARK(BM_StartupToFirstFrame)->ArgNames({"software", "kept"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond);

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/FullScreen.h"
+#include "app/HeapTuning.h"
 #include "app/HouseAdPress.h"
 #include "app/PointerReach.h"
 #include "app/ShortcutPress.h"
@@ -20,6 +22,7 @@
 #include "render/Atlas.h"
 #include "render/Letterbox.h"
 #include "render/Renderer.h"
+#include "render/SpriteFeed.h"
 #include "scene/Game.h"
 
 namespace pt {
@@ -53,18 +56,15 @@ int WindowRunner::Run() {
     RendererOptions options;
     options.software = software_;
     // The sprites, for the window's size as asked, are read back from the cache or else
-    // rasterised (and kept there for the next start-up: a few milliseconds) while the
-    // window opens (should the window fail, the future waits for them as it goes).
+    // rasterised (and kept there for the next start-up) on other threads from now on,
+    // while the window opens and while the first screens play: a frame waits only for
+    // the sprites it draws.
     const float scale = Renderer::AtlasScaleFor(Letterbox(options.width, options.height));
-    std::future<AtlasImages> sprites = std::async(std::launch::async, [this, scale] {
-        if (std::optional<AtlasImages> kept = spriteCache_.Load(game_.sprites(), scale)) return std::move(*kept);
-        AtlasImages made = Atlas::Rasterize(game_.sprites(), scale);
-        spriteCache_.Store(game_.sprites(), made);
-        return made;
-    });
+    auto sprites = std::make_unique<SpriteFeed>(game_.sprites(), scale, &spriteCache_,
+                                                std::clamp(std::thread::hardware_concurrency(), 1u, Atlas::kMaxThreads));
     renderer_ = Renderer::CreateWindowed(options);
     renderer_->SetSkipUnchangedFrames(true);
-    renderer_->SetSprites(game_.sprites(), sprites.get());
+    renderer_->SetSprites(game_.sprites(), std::move(sprites));
     renderer_->SetAdNetwork(&game_.ads());
     game_.device().openUrlForReal = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     game_.device().rumble = [this](int milliseconds) { Rumble(milliseconds); };
@@ -98,6 +98,8 @@ int WindowRunner::Run() {
         // Looking for gamepads takes a few milliseconds: not before the first frame is up.
         if (!gamepadsStarted_) StartGamepads();
         ++frames;
+        // Once a second: what a screen, a battle or start-up let go stops taking memory.
+        if (frames % static_cast<Uint64>(fps_) == 0) GiveBackFreedMemory();
         const Uint64 deadline = base + frames * period;
         const Uint64 after = SDL_GetPerformanceCounter();
         if (after < deadline) {

@@ -60,6 +60,9 @@ private:
     Game& game_;
     int fps_;
     bool software_;
+    // Where the sprites rasterised at start-up are kept for the next one (before the
+    // renderer, whose sprites may still be coming from it, so it outlives them).
+    SpriteCache spriteCache_{SpriteCache::DefaultFolder()};
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FullScreen> fullScreen_;
     bool running_ = false;
@@ -72,8 +75,6 @@ private:
     bool onHouseAd_ = false;  // the mouse went down on a house ad: its release is the ad's
     bool gamepadsStarted_ = false;
     std::vector<SDL_GameController*> controllers_;
-    // Where the sprites rasterised at start-up are kept for the next one.
-    SpriteCache spriteCache_{SpriteCache::DefaultFolder()};
 };
 
 }  // namespace pt

@@ -46,6 +46,7 @@ int Play(const pt::LaunchOptions& o) {
     options.region = o.region;
     options.seed = o.seed;
     options.realAudio = o.mode == pt::RunMode::Window;
+    options.musicOnDemand = o.mode == pt::RunMode::Window;
     options.openUrlsForReal = o.mode == pt::RunMode::Window;
     pt::Game game(std::move(options));
     const int fps = FrameRate(game, o.fps);

@@ -12,6 +12,7 @@
 
 #include "platform/SpriteLibrary.h"
 #include "render/SpriteRasterizer.h"
+#include "render/ZeroPages.h"
 
 namespace pt {
 
@@ -72,6 +73,9 @@ void Atlas::Clear() {
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
     pages_.clear();
     sprites_.clear();
+    byIndex_.clear();
+    asked_.clear();
+    pending_ = 0;
 }
 
 AtlasImages Atlas::Rasterize(const SpriteLibrary& library, float scale) {
@@ -81,51 +85,45 @@ AtlasImages Atlas::Rasterize(const SpriteLibrary& library, float scale) {
 void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, float scale) { Build(renderer, library, Rasterize(library, scale)); }
 
 void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, AtlasImages rasterised) {
-    const std::vector<SpriteRecipe>& recipes = library.recipes();
     std::vector<RgbaImage>& images = rasterised.images;
-    if (images.size() != recipes.size()) throw std::logic_error("the sprites rasterised are not the library's");
-    Clear();
-    scale_ = rasterised.scale;
-    std::vector<PackSize> sizes;
-    std::vector<bool> opaque;
-    for (const RgbaImage& image : images) {
-        sizes.push_back({image.width, image.height});
-        opaque.push_back(image.IsOpaque());
+    if (images.size() != library.recipes().size()) throw std::logic_error("the sprites rasterised are not the library's");
+    Lay(renderer, library, rasterised.scale);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        Put(i, images[i]);
+        images[i] = {};
     }
+}
+
+void Atlas::Lay(SDL_Renderer* renderer, const SpriteLibrary& library, float scale) {
+    const std::vector<SpriteRecipe>& recipes = library.recipes();
+    Clear();
+    scale_ = scale;
+    std::vector<PackSize> sizes;
+    for (const SpriteRecipe& r : recipes) sizes.push_back({ScaledPixels(r.width, scale), ScaledPixels(r.height, scale)});
     const ShelfPacking packing = PackShelves(sizes, kPageSize, kPadding);
 
-    // The software renderer's textures are surfaces in memory: the sprites are laid out in
-    // them directly. Others get one page's pixels at a time, each uploaded and let go
-    // before the next is laid out.
+    // The software renderer's textures are surfaces in memory: the sprites are put on them
+    // directly. Others get each sprite uploaded.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const bool inPlace = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    std::vector<std::uint8_t> pixels;
-    for (std::size_t p = 0; p < packing.pages.size(); ++p) {
-        const PackSize& size = packing.pages[p];
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+    inPlace_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    for (const PackSize& size : packing.pages) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, inPlace_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                            size.width, size.height);
         if (t == nullptr) throw std::runtime_error(std::string("cannot create the sprite atlas: ") + SDL_GetError());
-        void* page = nullptr;
-        int pitch = size.width * 4;
-        if (!inPlace || SDL_LockTexture(t, nullptr, &page, &pitch) != 0) {
-            pixels.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4, 0);
-            page = pixels.data();
-            pitch = size.width * 4;
+        // SDL makes a software texture's surface cleared; another renderer's is cleared here.
+        if (!inPlace_) {
+            const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4, 0);
+            SDL_UpdateTexture(t, nullptr, zeros.data(), size.width * 4);
         } else {
-            for (int y = 0; y < size.height; ++y) std::memset(static_cast<std::uint8_t*>(page) + static_cast<std::ptrdiff_t>(y) * pitch, 0, static_cast<std::size_t>(size.width) * 4);
-        }
-        for (std::size_t i = 0; i < images.size(); ++i) {
-            const PackedRect& at = packing.places[i];
-            if (static_cast<std::size_t>(at.page) != p) continue;
-            Blit(static_cast<std::uint8_t*>(page), pitch, images[i], at.x, at.y);
-            images[i] = {};
-        }
-        if (page == pixels.data()) {
-            SDL_UpdateTexture(t, nullptr, pixels.data(), pitch);
-            pixels = {};
-        } else {
-            SDL_UnlockTexture(t);
+            // Cleared, it takes no memory until sprites are put on it: what they leave
+            // empty (the packing's room, wide clear parts) never does.
+            void* page = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(t, nullptr, &page, &pitch) == 0) {
+                ReleaseZeroPages(page, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(size.height));
+                SDL_UnlockTexture(t);
+            }
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -136,10 +134,36 @@ void Atlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library, AtlasIma
         const auto page = static_cast<std::size_t>(at.page);
         const TextureRegion region{pages_[page], static_cast<float>(at.x), static_cast<float>(at.y),
                                    static_cast<float>(sizes[i].width), static_cast<float>(sizes[i].height),
-                                   packing.pages[page].width, packing.pages[page].height, opaque[i]};
+                                   packing.pages[page].width, packing.pages[page].height, false};
         const Vec2 size(static_cast<float>(std::max(recipes[i].width, 1)), static_cast<float>(std::max(recipes[i].height, 1)));
-        sprites_[recipes[i].name] = {region, size, recipes[i].worldSize, recipes[i].pivot, recipes[i].slice};
+        sprites_[recipes[i].name] = {{region, size, recipes[i].worldSize, recipes[i].pivot, recipes[i].slice}, i, false};
     }
+    byIndex_.assign(recipes.size(), nullptr);
+    for (auto& [name, entry] : sprites_) byIndex_[entry.index] = &entry;
+    pending_ = sprites_.size();
+}
+
+void Atlas::Put(std::size_t index, const RgbaImage& image) {
+    Entry* entry = index < byIndex_.size() ? byIndex_[index] : nullptr;
+    if (entry == nullptr || entry->ready) return;  // a name the library holds twice keeps its last recipe
+    TextureRegion& region = entry->sprite.region;
+    if (image.width != static_cast<int>(region.width) || image.height != static_cast<int>(region.height))
+        throw std::logic_error("a sprite put on the atlas is not the size its recipe gives");
+    // The sprite and the ring of repeated edge pixels around it.
+    const SDL_Rect ring{static_cast<int>(region.x) - 1, static_cast<int>(region.y) - 1, image.width + 2, image.height + 2};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (inPlace_ && SDL_LockTexture(region.texture, &ring, &pixels, &pitch) == 0) {
+        Blit(static_cast<std::uint8_t*>(pixels), pitch, image, 1, 1);
+        SDL_UnlockTexture(region.texture);
+    } else {
+        std::vector<std::uint8_t> padded(static_cast<std::size_t>(ring.w) * static_cast<std::size_t>(ring.h) * 4);
+        Blit(padded.data(), ring.w * 4, image, 1, 1);
+        SDL_UpdateTexture(region.texture, &ring, padded.data(), ring.w * 4);
+    }
+    region.opaque = image.IsOpaque();
+    entry->ready = true;
+    --pending_;
 }
 
 std::size_t Atlas::bytes() const {
@@ -154,7 +178,21 @@ std::size_t Atlas::bytes() const {
 
 const AtlasSprite* Atlas::Find(std::string_view name) const {
     const auto it = sprites_.find(std::string(name));
-    return it != sprites_.end() ? &it->second : nullptr;
+    if (it == sprites_.end()) return nullptr;
+    if (it->second.ready) return &it->second.sprite;
+    if (std::find(asked_.begin(), asked_.end(), it->second.index) == asked_.end()) asked_.push_back(it->second.index);
+    return nullptr;
+}
+
+bool Atlas::Pending(std::string_view name) const {
+    const auto it = sprites_.find(std::string(name));
+    return it != sprites_.end() && !it->second.ready;
+}
+
+std::vector<std::size_t> Atlas::TakeAsked() {
+    std::vector<std::size_t> asked;
+    asked.swap(asked_);
+    return asked;
 }
 
 }  // namespace pt

@@ -64,7 +64,23 @@ public:
     // Packs and uploads what Rasterize made of the same library, letting each sprite's
     // pixels go once they are on their page.
     void Build(SDL_Renderer* renderer, const SpriteLibrary& library, AtlasImages rasterised);
+    // Lays out the pages for the library's sprites at `scale`, with none of them on yet
+    // (replacing what was there): each comes with Put, in any order, once it is made.
+    // The pages are those Build makes, every sprite in the same place.
+    void Lay(SDL_Renderer* renderer, const SpriteLibrary& library, float scale);
+    // Puts sprite `index` (in the library's order) on its page; it must be the size the
+    // recipe gives at the atlas's scale.
+    void Put(std::size_t index, const RgbaImage& image);
+    // The sprite, or nullptr when the library has no such sprite or it is not on its page
+    // yet; those asked for while not on yet are noted for TakeAsked.
     const AtlasSprite* Find(std::string_view name) const;
+    // Whether the library has the sprite but it is not on its page yet.
+    bool Pending(std::string_view name) const;
+    // Sprites still to come.
+    std::size_t pendingCount() const { return pending_; }
+    // The sprites Find was asked for while they were not on yet (library indices, each
+    // once), since the last call.
+    std::vector<std::size_t> TakeAsked();
     std::size_t pageCount() const { return pages_.size(); }
     float scale() const { return scale_; }
     // The bytes of the pages' pixels.
@@ -78,10 +94,19 @@ public:
     static constexpr unsigned kMaxThreads = 8;
 
 private:
+    struct Entry {
+        AtlasSprite sprite;
+        std::size_t index = 0;
+        bool ready = false;
+    };
     void Clear();
     std::vector<SDL_Texture*> pages_;
+    bool inPlace_ = false;  // the pages are surfaces in memory, written directly
     float scale_ = 1.0f;
-    std::unordered_map<std::string, AtlasSprite> sprites_;
+    std::unordered_map<std::string, Entry> sprites_;
+    std::vector<Entry*> byIndex_;
+    std::size_t pending_ = 0;
+    mutable std::vector<std::size_t> asked_;
 };
 
 }  // namespace pt

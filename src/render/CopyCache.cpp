@@ -1,5 +1,6 @@
 #include "render/CopyCache.h"
 
+#include "render/FrameBlend.h"
 #include "render/TintedBlend.h"
 
 #include <algorithm>
@@ -110,27 +111,38 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     const SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
-    // Unfiltered blits make no copy to keep; nor does a filtered one cut by a clip rectangle
-    // inside the output, which SDL scales only where it shows. An unscaled one keeps only
-    // its pixels, for our blend to draw it tinted.
     const bool scaled = out.w != src.w || out.h != src.h;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     const SDL_Color tint = TintOf(texture);
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, &format, &access, nullptr, nullptr);
+    const bool own = out.w > 0 && out.h > 0 && OwnApplies(tint, blend, format);
+    // Unscaled from a texture whose pixels are read where they are (the atlas's pages):
+    // blended from there by our own loop.
+    if (own && !scaled && access == SDL_TEXTUREACCESS_STREAMING) {
+        const LockedPixels pixels(texture);
+        if (pixels.data != nullptr &&
+            BlendOwn(pixels.data + static_cast<std::ptrdiff_t>(src.y) * pixels.pitch + src.x, pixels.pitch, format, out.w, out.h,
+                     {out.x, out.y}, tint, blend))
+            return;
+    }
+    // Unfiltered blits make no copy to keep; nor does a filtered one cut by a clip rectangle
+    // inside the output, which SDL scales only where it shows. An unscaled one keeps only
+    // its pixels, for our blend to draw it tinted.
     const bool copied = out.w > 0 && out.h > 0 && (clipIsOutput || Contains(clip, out)) &&
-                        (scaled ? mode == SDL_ScaleModeLinear : OwnBlendApplies(tint, blend));
+                        (scaled ? mode == SDL_ScaleModeLinear : own && TintedBlend::Colored(tint));
     Scaled* s = nullptr;
     if (copied) {
         bool again = false;
         s = &Touch(upright_, {texture, src.x, src.y, src.w, src.h, static_cast<float>(out.w), static_cast<float>(out.h), 0.0, 0}, again);
         if (s->texture == nullptr && s->pixels.empty() && again) {
-            Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-            SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-            s->texture = MakeScaled(texture, src, out.w, out.h, format);
-            if (!scaled && s->texture != nullptr) {
-                s->pixels = ReadCopy(s->texture, out.w, out.h);
-                SDL_DestroyTexture(s->texture);
-                s->texture = nullptr;
+            if (scaled) {
+                s->texture = MakeUpright(texture, src, out.w, out.h, format);
+            } else if (SDL_Texture* region = MakeScaled(texture, src, out.w, out.h, format); region != nullptr) {
+                s->pixels = ReadCopy(region, out.w, out.h, format);
+                SDL_DestroyTexture(region);
             }
         }
     }
@@ -138,21 +150,47 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
-    // Only a copy that is drawn tinted keeps its pixels a second time, for our blend.
-    if (s->pixels.empty() && OwnBlendApplies(tint, blend)) s->pixels = ReadCopy(s->texture, out.w, out.h);
-    if (BlendOwn(s->pixels.empty() ? nullptr : s->pixels.data(), out.w, out.w, out.h, {out.x, out.y}, tint, blend)) return;
+    if (!s->pixels.empty() && BlendOwn(s->pixels.data(), out.w, format, out.w, out.h, {out.x, out.y}, tint, blend)) return;
     if (s->texture == nullptr) {  // unscaled: SDL draws the sprite itself
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
+    }
+    if (own) {
+        const LockedPixels pixels(s->texture);
+        if (pixels.data != nullptr && BlendOwn(pixels.data, pixels.pitch, format, out.w, out.h, {out.x, out.y}, tint, blend)) return;
     }
     DressLike(s->texture, texture);
     SDL_RenderCopy(renderer_, s->texture, nullptr, &out);
 }
 
-std::vector<Uint32> CopyCache::ReadCopy(SDL_Texture* copy, int w, int h) {
+SDL_Texture* CopyCache::MakeUpright(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format) {
+    SDL_Texture* scaled = MakeScaled(texture, src, w, h, format);
+    if (scaled == nullptr) return nullptr;
+    // Streaming, so its pixels are read (by our blend) where the texture keeps them.
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* locked = nullptr;
+    int pitch = 0;
+    bool made = copy != nullptr && SDL_LockTexture(copy, nullptr, &locked, &pitch) == 0;
+    if (made) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, scaled);
+        made = SDL_RenderReadPixels(renderer_, nullptr, format, locked, pitch) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_UnlockTexture(copy);
+    }
+    SDL_DestroyTexture(scaled);
+    if (!made) {
+        if (copy != nullptr) SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+std::vector<Uint32> CopyCache::ReadCopy(SDL_Texture* copy, int w, int h, Uint32 format) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, copy);
-    std::vector<Uint32> pixels = ReadTarget(w, h);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), w * 4) != 0) pixels.clear();
     SDL_SetRenderTarget(renderer_, previous);
     return pixels;
 }
@@ -162,6 +200,7 @@ void CopyCache::SetFrame(SDL_Surface* frame) {
     if (frameSurface_ != nullptr && frameSurface_->format->format != probedFormat_) {
         probedFormat_ = frameSurface_->format->format;
         ownBlend_ = TintedBlend::MatchesSdl(probedFormat_);
+        ownFrame_ = FrameBlend::MatchesSdl(probedFormat_);
         ownTurn_ = TurnedBlit::MatchesSdl(probedFormat_);
     }
 }
@@ -171,12 +210,33 @@ bool CopyCache::OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const {
            SDL_GetRenderTarget(renderer_) == nullptr;
 }
 
-bool CopyCache::BlendOwn(const Uint32* pixels, int pitch, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
-    if (pixels == nullptr || !OwnBlendApplies(tint, blend)) return false;
+bool CopyCache::OwnApplies(SDL_Color tint, SDL_BlendMode blend, Uint32 format) const {
+    if (TintedBlend::Colored(tint)) return OwnBlendApplies(tint, blend);
+    return frameSurface_ != nullptr && ownFrame_ && blend == SDL_BLENDMODE_BLEND && Same(tint, kUntinted) && FrameBlend::Blends(format) &&
+           SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
+bool CopyCache::BlendOwn(const Uint32* pixels, int pitch, Uint32 format, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend) {
+    if (pixels == nullptr || !OwnApplies(tint, blend, format)) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
-    TintedBlend::Blend(pixels, pitch, w, h, frameSurface_, at, clip, tint);
+    if (TintedBlend::Colored(tint))
+        TintedBlend::Blend(pixels, pitch, format, w, h, frameSurface_, at, clip, tint);
+    else
+        FrameBlend::Blend(pixels, pitch, format, w, h, frameSurface_, at, clip);
+    return true;
+}
+
+bool CopyCache::Fill(const SDL_FRect& rect, SDL_Color color) {
+    if (frameSurface_ == nullptr || !ownFrame_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderFlush(renderer_);
+    // Whole pixels, as SDL's software renderer cuts a rectangle, at least one each way.
+    const SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                     std::max(static_cast<int>(rect.h), 1)};
+    FrameBlend::Fill(frameSurface_, r, clip, color);
     return true;
 }
 
@@ -349,7 +409,9 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
     t.lastColor = color;
     if (!copy && !t.tintedInPlace && OwnBlendApplies(color, SDL_BLENDMODE_BLEND)) {
         const LockedPixels pixels(t.texture);
-        if (BlendOwn(pixels.data, pixels.pitch, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color, SDL_BLENDMODE_BLEND)) return;
+        if (BlendOwn(pixels.data, pixels.pitch, SDL_PIXELFORMAT_ARGB8888, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color,
+                     SDL_BLENDMODE_BLEND))
+            return;
     }
     // Untinted, it is blended as SDL blends a turned surface.
     SDL_Rect clip;

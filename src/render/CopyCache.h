@@ -38,6 +38,9 @@ public:
     // The frame the software renderer draws into, where tinted copies are blended by our
     // own loop once it is known to match SDL's (nullptr: all blending is SDL's).
     void SetFrame(SDL_Surface* frame);
+    // Fills `rect` with `color` as SDL_RenderFillRectF does in SDL_BLENDMODE_BLEND, by our
+    // own loop, when it may stand in for SDL's; false when SDL should fill it.
+    bool Fill(const SDL_FRect& rect, SDL_Color color);
     // Ends a frame: frees what was not drawn for a while.
     void EndFrame();
     // Frees everything (before the textures it was given go away).
@@ -71,7 +74,7 @@ private:
     struct Scaled {
         std::int64_t first = 0, last = 0;  // frames the key was first and last drawn
         SDL_Texture* texture = nullptr;  // none for an unscaled one: the sprite itself is drawn
-        std::vector<Uint32> pixels;      // upright copies' pixels (ARGB8888), for our blend, once drawn tinted
+        std::vector<Uint32> pixels;      // an unscaled region's pixels (in its format), for our blend, once drawn tinted
     };
     struct Turned {
         std::int64_t first = 0, last = 0;
@@ -136,9 +139,12 @@ private:
         std::int64_t last = 0;
     };
     void FreeScratch(Scratch& s);
-    // Blends `pixels` (w x h, `pitch` pixels a row; nullptr: none) tinted onto the frame at
-    // `at` when our blend may stand in for SDL's; false when SDL should draw it.
-    bool BlendOwn(const Uint32* pixels, int pitch, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // Blends `pixels` (w x h in `format`, `pitch` pixels a row; nullptr: none) tinted onto
+    // the frame at `at` when our blend may stand in for SDL's; false when SDL should draw it.
+    bool BlendOwn(const Uint32* pixels, int pitch, Uint32 format, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // An upright copy of the region scaled to `w` x `h`, as SDL's scaling pass makes it, in
+    // `format`, streaming so our blend reads its pixels where it keeps them.
+    SDL_Texture* MakeUpright(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format);
     // A turned copy's pixels (ARGB8888) where its streaming texture keeps them, for as
     // long as this lives: the software renderer hands out the texture's own surface, so
     // they are read without being kept a second time.
@@ -151,11 +157,13 @@ private:
         const Uint32* data = nullptr;  // nullptr when it cannot be read
         int pitch = 0;                 // pixels a row
     };
-    // Whether our blend stands in for SDL's for a copy drawn with this tint and blend mode.
+    // Whether our tinted blend stands in for SDL's for a copy drawn with this tint and blend mode.
     bool OwnBlendApplies(SDL_Color tint, SDL_BlendMode blend) const;
+    // Whether our tinted or untinted blend stands in for SDL's for pixels in `format`.
+    bool OwnApplies(SDL_Color tint, SDL_BlendMode blend, Uint32 format) const;
     std::vector<Uint32> ReadTarget(int w, int h);
-    // A copy's pixels (ARGB8888), read back from it.
-    std::vector<Uint32> ReadCopy(SDL_Texture* copy, int w, int h);
+    // A copy's pixels in `format`, read back from it.
+    std::vector<Uint32> ReadCopy(SDL_Texture* copy, int w, int h, Uint32 format);
 
     SDL_Renderer* renderer_;
     // Scaled copies are keyed with no turn, no flip, and w and h whole: those drawn upright
@@ -167,7 +175,8 @@ private:
     std::int64_t frame_ = 1;
     SDL_Surface* frameSurface_ = nullptr;
     Uint32 probedFormat_ = SDL_PIXELFORMAT_UNKNOWN;
-    bool ownBlend_ = false;  // our blend matches SDL's on probedFormat_
+    bool ownBlend_ = false;  // our tinted blend matches SDL's on probedFormat_
+    bool ownFrame_ = false;  // our fills and untinted blends match SDL's on probedFormat_
     bool ownTurn_ = false;   // our turning matches SDL's on probedFormat_
     TurnedBlit turner_;
     std::array<Scratch, 2> scratch_{};  // ARGB8888, the sprites' ABGR8888

@@ -264,9 +264,10 @@ void Painter::FillRect(Vec2 topLeft, Vec2 bottomRight, Color color) {
     if (Fingerprinted(kFillRect, nullptr, topLeft, bottomRight, color)) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    const SDL_FRect r{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    if (copies_ != nullptr && copies_->Fill(r, c)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect r{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     SDL_RenderFillRectF(renderer_, &r);
 }
 

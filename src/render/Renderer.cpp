@@ -1,7 +1,6 @@
 #include "render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,7 +22,9 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "render/Atlas.h"
 #include "render/CanvasPainter.h"
+#include "render/ImageCodec.h"
 #include "render/Painter.h"
+#include "render/SpriteFeed.h"
 #include "render/TextCache.h"
 #include "render/CopyCache.h"
 #include "render/WorldPainter.h"
@@ -151,6 +152,7 @@ void Renderer::Init(bool needsFrameTexture, const FontFiles& fonts) {
 }
 
 Renderer::~Renderer() {
+    feed_.reset();
     copies_.reset();
     text_.reset();
     atlas_.reset();
@@ -188,12 +190,48 @@ void Renderer::SetSprites(const SpriteLibrary& library, AtlasImages rasterised) 
     BuildAtlas(std::move(rasterised));
 }
 
+void Renderer::SetSprites(const SpriteLibrary& library, std::unique_ptr<SpriteFeed> feed) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (feed->scale() != AtlasScaleFor(Letterbox(w, h))) {
+        feed.reset();
+        SetSprites(library);
+        return;
+    }
+    library_ = library;
+    haveSprites_ = true;
+    feed_.reset();
+    if (copies_) copies_->Clear();
+    atlas_->Lay(renderer_, library_, feed->scale());
+    feed_ = std::move(feed);
+    onScreen_ = false;
+}
+
 void Renderer::BuildAtlas(float scale) { BuildAtlas(Atlas::Rasterize(library_, scale)); }
 
 void Renderer::BuildAtlas(AtlasImages rasterised) {
+    feed_.reset();  // sprites still coming are for the old size
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
     atlas_->Build(renderer_, library_, std::move(rasterised));
     onScreen_ = false;
+    AtlasDone();
+}
+
+bool Renderer::AwaitAskedSprites() {
+    const std::vector<std::size_t> asked = atlas_->TakeAsked();
+    if (asked.empty()) return false;
+    if (!feed_) throw std::logic_error("a sprite on the atlas is never coming");
+    for (const FinishedSprite& s : feed_->Await(asked)) atlas_->Put(s.index, s.image);
+    return true;
+}
+
+void Renderer::TakeFinishedSprites() {
+    for (const FinishedSprite& s : feed_->TakeFinished()) atlas_->Put(s.index, s.image);
+    // The feed is kept: its threads end by themselves once the cache file is written.
+    if (atlas_->pendingCount() == 0) AtlasDone();
+}
+
+void Renderer::AtlasDone() {
 #if defined(__GLIBC__)
     // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
     malloc_trim(0);
@@ -205,6 +243,8 @@ void Renderer::BuildAtlas(AtlasImages rasterised) {
     mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
 #endif
 }
+
+std::size_t Renderer::spritesToCome() const { return atlas_->pendingCount(); }
 
 std::size_t Renderer::cachedTexts() const { return text_->size(); }
 
@@ -244,39 +284,64 @@ void Renderer::Draw(World& world) {
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
     const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
                          static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
+    const bool filling = feed_ && atlas_->pendingCount() > 0;  // some sprites still to come
     FrameFingerprint fingerprint;
-    fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
+    auto startFingerprint = [&] {
+        fingerprint.Restart();
+        fingerprint.Add(w), fingerprint.Add(h), fingerprint.Add(sky);
+    };
+    startFingerprint();
     // While frames keep changing, looking ahead only costs: the frame is summed up as it
     // is drawn, until one turns out the same as the one before.
     const bool sumUpWhileDrawing = skipUnchanged_ && changedInARow_ >= kChangedBeforeDrawingStraight;
-    if (skipUnchanged_ && !sumUpWhileDrawing) {
-        // What the frame would draw is worked out first (without drawing): the same as
-        // the frame on screen, and that one stays.
-        SDL_RenderSetClipRect(renderer_, &frame);
-        Painter probe(renderer_, software_, nullptr, &fingerprint);
-        DrawLayers(probe, world);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    const bool lookFirst = skipUnchanged_ && !sumUpWhileDrawing;
+    if (lookFirst || filling) {
+        // What the frame would draw is worked out first (without drawing). Sprites it
+        // needs that are still being made are waited for, and it is worked out again
+        // with them.
+        do {
+            startFingerprint();
+            SDL_RenderSetClipRect(renderer_, &frame);
+            Painter probe(renderer_, software_, nullptr, &fingerprint);
+            DrawLayers(probe, world);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        } while (AwaitAskedSprites());
+    }
+    if (lookFirst) {
+        // The same as the frame on screen: that one stays.
         if (onScreen_ && fingerprint.value() == onScreenFingerprint_) {
             ++framesSkipped_;
             changedInARow_ = 0;
+            if (filling) TakeFinishedSprites();
             return;
         }
         onScreen_ = true;
         onScreenFingerprint_ = fingerprint.value();
         ++changedInARow_;
     }
-    if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    SDL_RenderSetClipRect(renderer_, &frame);
-    SDL_SetRenderDrawColor(renderer_, ColorByte(sky.r), ColorByte(sky.g), ColorByte(sky.b), 255);
-    SDL_RenderFillRect(renderer_, &frame);
-
-    if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
-    Painter painter(renderer_, software_, copies_.get(), sumUpWhileDrawing ? &fingerprint : nullptr, true);
-    DrawLayers(painter, world);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // A sprite asked for only while drawing (never one the look ahead saw) is waited
+    // for, and the frame drawn again whole before it is shown.
+    do {
+        startFingerprint();
+        if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
+        if (copies_) copies_->SetFrame(surface_ != nullptr ? surface_ : window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
+        // The black bars; on the CPU, only when there are bars: the opaque sky covers the rest.
+        if (!software_ || frame.x > 0 || frame.y > 0 || frame.x + frame.w < w || frame.y + frame.h < h) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderClear(renderer_);
+        }
+        SDL_RenderSetClipRect(renderer_, &frame);
+        const SDL_Color skyColor{ColorByte(sky.r), ColorByte(sky.g), ColorByte(sky.b), 255};
+        const SDL_FRect skyRect{static_cast<float>(frame.x), static_cast<float>(frame.y), static_cast<float>(frame.w), static_cast<float>(frame.h)};
+        if (!copies_ || !copies_->Fill(skyRect, skyColor)) {
+            SDL_SetRenderDrawColor(renderer_, skyColor.r, skyColor.g, skyColor.b, 255);
+            SDL_RenderFillRect(renderer_, &frame);
+        }
+        Painter painter(renderer_, software_, copies_.get(), sumUpWhileDrawing ? &fingerprint : nullptr, true);
+        DrawLayers(painter, world);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } while (AwaitAskedSprites());
     if (sumUpWhileDrawing) {
         changedInARow_ = onScreen_ && fingerprint.value() == onScreenFingerprint_ ? 0 : changedInARow_ + 1;
         onScreen_ = true;
@@ -290,10 +355,15 @@ void Renderer::Draw(World& world) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
+    // The rest of the sprites go on once the frame is up.
+    if (filling) TakeFinishedSprites();
 }
 
 void Renderer::DrawLayers(Painter& painter, World& world) {
-    auto missing = [this](const std::string& name) { WarnMissingSprite(name); };
+    // A sprite still being made is not missing: the frame waits for it.
+    auto missing = [this](const std::string& name) {
+        if (!atlas_->Pending(name)) WarnMissingSprite(name);
+    };
     const Camera* camera = world.mainCamera;
     if (camera != nullptr && camera->isActiveAndEnabled()) {
         const Vec3 c = camera->gameObject().transform.position();
@@ -336,7 +406,7 @@ std::optional<std::string> EncodePng(SDL_Surface* shot) {
     stream->write = AppendToString;
     stream->close = CloseStringStream;
     stream->hidden.unknown.data1 = &bytes;
-    const bool ok = IMG_SavePNG_RW(shot, stream, 1) == 0;
+    const bool ok = SavePngStream(shot, stream, true) == 0;
     return ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
 }
 

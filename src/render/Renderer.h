@@ -29,6 +29,7 @@ class TextCache;
 struct FontFiles;
 class CopyCache;
 class SimulatedAdNetwork;
+class SpriteFeed;
 
 struct RendererOptions {
     int width = 450;   // window size in screen pixels (portrait)
@@ -59,6 +60,12 @@ public:
     // The same from sprites rasterised beforehand (Atlas::Rasterize), used when they are
     // at the scale the window asks for.
     void SetSprites(const SpriteLibrary& library, AtlasImages rasterised);
+    // The same from sprites still being made (a SpriteFeed at the scale the window asks
+    // for; at another, they are rasterised again now): each frame puts on the atlas the
+    // sprites it draws first, waiting for those not made yet, and the rest once it is on
+    // screen, so the first frames come before every sprite is there. A frame never
+    // shows with a sprite of the library missing.
+    void SetSprites(const SpriteLibrary& library, std::unique_ptr<SpriteFeed> feed);
     // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
     static float AtlasScaleFor(const Letterbox& letterbox);
     // Its smallest, and its largest (a screen of twice the canvas's pixels).
@@ -94,6 +101,8 @@ public:
     // The SDL renderer's own name ("software", "opengl", ...) with, for OpenGL, the
     // driver's ("opengl (llvmpipe ...)": Mesa on the CPU), for benchmarks and logs.
     const std::string& backendName() const { return backendName_; }
+    // Sprites of the library not on the atlas yet (still being made).
+    std::size_t spritesToCome() const;
     // Texts baked and kept at the moment.
     std::size_t cachedTexts() const;
     // Scaled and turned copies of sprites kept at the moment (on the CPU only).
@@ -110,6 +119,13 @@ private:
     void WarnMissingSprite(const std::string& name);
     void BuildAtlas(float scale);
     void BuildAtlas(AtlasImages rasterised);
+    // The atlas is whole: what building it leaves behind is given back.
+    void AtlasDone();
+    // Waits for the sprites the frame asked for that are not on the atlas yet, and puts
+    // them on; false when it asked for none.
+    bool AwaitAskedSprites();
+    // Puts on whatever the feed has finished; lets it go once it has handed everything over.
+    void TakeFinishedSprites();
     // The sprites, particles, canvases and house ads, in that order.
     void DrawLayers(Painter& painter, World& world);
 
@@ -128,6 +144,7 @@ private:
     float pendingScale_ = 0.0f;  // the scale a resized window asks for, and for how many frames
     int pendingFrames_ = 0;
     std::unique_ptr<Atlas> atlas_;
+    std::unique_ptr<SpriteFeed> feed_;  // sprites still to come; nullptr once all are on the atlas
     std::unique_ptr<TextCache> text_;
     bool keepCopies_ = true;
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly

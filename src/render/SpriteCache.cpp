@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -132,6 +133,20 @@ bool ReadExactly(int fd, void* into, std::size_t n) {
     return true;
 }
 
+// All n bytes at `offset`, or false.
+bool WriteAllAt(int fd, const void* from, std::size_t n, std::uint64_t offset) {
+    const auto* at = static_cast<const char*>(from);
+    while (n > 0) {
+        const ssize_t put = ::pwrite(fd, at, n, static_cast<off_t>(offset));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        at += put;
+        n -= static_cast<std::size_t>(put);
+        offset += static_cast<std::uint64_t>(put);
+    }
+    return true;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(std::filesystem::path folder) : folder_(std::move(folder)), build_(BuildId()) {}
@@ -199,6 +214,89 @@ std::optional<AtlasImages> SpriteCache::Load(const SpriteLibrary& library, float
     std::uint64_t stored = 0;
     if (!ReadExactly(fd.get(), &stored, sizeof stored) || stored != sum.value()) return std::nullopt;
     return kept;
+}
+
+std::unique_ptr<SpriteCache::Writer> SpriteCache::StartWriting(const SpriteLibrary& library, float scale) const {
+    if (folder_.empty() || build_.empty()) return nullptr;
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    std::unique_ptr<Writer> w(new Writer());
+    w->file_ = FileFor(scale);
+    RemoveStaleTemps(w->file_);  // left by a run killed while it wrote
+    w->temp_ = TempNameNextTo(w->file_);
+    w->fd_ = ::open(w->temp_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (w->fd_ < 0) return nullptr;
+    const std::vector<SpriteRecipe>& recipes = library.recipes();
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.key = KeyOf(build_, library, scale);
+    header.count = static_cast<std::uint32_t>(recipes.size());
+    std::vector<std::uint32_t> sizes;
+    for (const SpriteRecipe& r : recipes) {
+        sizes.push_back(static_cast<std::uint32_t>(ScaledPixels(r.width, scale)));
+        sizes.push_back(static_cast<std::uint32_t>(ScaledPixels(r.height, scale)));
+    }
+    std::uint64_t at = sizeof header + sizes.size() * sizeof(std::uint32_t);
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        w->offsets_.push_back(at);
+        w->bytes_.push_back(std::uint64_t{sizes[2 * i]} * sizes[2 * i + 1] * 4);
+        at += w->bytes_.back();
+    }
+    w->offsets_.push_back(at);
+    w->written_ = std::vector<std::atomic<bool>>(recipes.size());
+    if (!WriteAllAt(w->fd_, &header, sizeof header, 0) || !WriteAllAt(w->fd_, sizes.data(), sizes.size() * sizeof(std::uint32_t), sizeof header))
+        return nullptr;
+    return w;
+}
+
+SpriteCache::Writer::~Writer() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        std::error_code error;
+        std::filesystem::remove(temp_, error);
+    }
+}
+
+bool SpriteCache::Writer::Put(std::size_t index, const RgbaImage& image) {
+    const bool fits = index < written_.size() && image.pixels.size() == bytes_[index] &&
+                      std::uint64_t{static_cast<std::uint32_t>(image.width)} * static_cast<std::uint32_t>(image.height) * 4 == bytes_[index];
+    if (!fits || written_[index].exchange(true) || !WriteAllAt(fd_, image.pixels.data(), image.pixels.size(), offsets_[index])) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool SpriteCache::Writer::Commit() {
+    if (fd_ < 0) return false;
+    bool ok = !failed_;
+    for (const std::atomic<bool>& w : written_) ok = ok && w;
+    // The checksum runs over the file as it stands, read back piece by piece the way Load
+    // sums it up: the header, the sizes, then each sprite (chunks of whole words, so
+    // reading in chunks sums up the same).
+    Checksum sum;
+    std::vector<char> chunk(std::size_t{1} << 16);
+    std::vector<std::uint64_t> pieces{0, sizeof(Header), offsets_.front()};
+    pieces.insert(pieces.end(), offsets_.begin() + 1, offsets_.end());
+    for (std::size_t p = 0; ok && p + 1 < pieces.size(); ++p) {
+        for (std::uint64_t at = pieces[p]; ok && at < pieces[p + 1];) {
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), pieces[p + 1] - at));
+            const ssize_t got = ::pread(fd_, chunk.data(), n, static_cast<off_t>(at));
+            if (got < 0 && errno == EINTR) continue;
+            ok = got == static_cast<ssize_t>(n);
+            if (ok) sum.Add(chunk.data(), n);
+            at += n;
+        }
+    }
+    const std::uint64_t checksum = sum.value();
+    ok = ok && WriteAllAt(fd_, &checksum, sizeof checksum, offsets_.back());
+    const int fd = fd_;
+    fd_ = -1;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp_.c_str(), file_.c_str()) == 0;
+    std::error_code error;
+    if (!ok) std::filesystem::remove(temp_, error);
+    return ok;
 }
 
 bool SpriteCache::Store(const SpriteLibrary& library, const AtlasImages& images) const {

@@ -4,10 +4,13 @@
 // A kept file is used only when this very build wrote it, for this very library at this
 // scale, and it reads back whole with its checksum; anything else is ignored, and the
 // sprites rasterised afresh are written over it.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "render/Atlas.h"
 
@@ -31,6 +34,36 @@ public:
     // was kept at their scale; false when they cannot be written (nothing is left half
     // written under the file's name).
     bool Store(const SpriteLibrary& library, const AtlasImages& images) const;
+
+    // Keeps sprites as they are rasterised, one at a time, in any order and from any
+    // thread: each goes straight to its place in a temporary file beside the kept one,
+    // and Commit puts the file in place once every sprite is there. Gone uncommitted, it
+    // removes its temporary file; the kept one is untouched.
+    class Writer {
+    public:
+        ~Writer();
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        // Sprite `index` of the library, as rasterised; false when it cannot be written
+        // or is not the size its recipe gives.
+        bool Put(std::size_t index, const RgbaImage& image);
+        // Seals the file with its checksum and renames it over the kept one; false when a
+        // sprite is missing or a write failed (nothing then carries the file's name).
+        bool Commit();
+
+    private:
+        friend class SpriteCache;
+        Writer() = default;
+        int fd_ = -1;
+        std::filesystem::path temp_, file_;
+        std::vector<std::uint64_t> offsets_;  // where each sprite's pixels go; the last: the checksum's place
+        std::vector<std::uint64_t> bytes_;
+        std::vector<std::atomic<bool>> written_;
+        std::atomic<bool> failed_{false};
+    };
+    // A writer for the library's sprites at `scale`; nullptr when nothing can be kept
+    // (no folder, no build id, the folder cannot be made or written).
+    std::unique_ptr<Writer> StartWriting(const SpriteLibrary& library, float scale) const;
 
     // The file the sprites at `scale` are kept in.
     std::filesystem::path FileFor(float scale) const;

@@ -6,18 +6,29 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace pt {
 
-namespace {
-
-
+// Named, not anonymous: SpriteBands keeps a canvas.
+namespace raster {
 // Premultiplied colour while compositing.
 struct Premul {
     float r = 0, g = 0, b = 0, a = 0;
 };
+struct PixelCanvas {
+    int width, height;
+    Vec2 pixelSize;  // recipe pixels per canvas pixel
+    std::vector<Premul> pixels;
+};
+}  // namespace raster
+
+namespace {
+
+using raster::PixelCanvas;
+using raster::Premul;
 
 Premul Premultiply(Color c, float alpha) {
     const float a = c.a * alpha;
@@ -257,12 +268,6 @@ void PaintShape(std::vector<Premul>& canvas, int width, int height, Vec2 pixelSi
 }
 
 
-struct PixelCanvas {
-    int width, height;
-    Vec2 pixelSize;  // recipe pixels per canvas pixel
-    std::vector<Premul> pixels;
-};
-
 // The canvas's size only: its pixels are made when it is painted.
 PixelCanvas MakeCanvas(const SpriteRecipe& recipe, float scale) {
     const int w = ScaledPixels(recipe.width, scale), h = ScaledPixels(recipe.height, scale);
@@ -345,42 +350,57 @@ RgbaImage RasterizeSprite(const SpriteRecipe& recipe, float scale) {
     return Finish(canvas);
 }
 
+// A sprite's float canvas (four times its finished size) lives only while its bands are
+// painted: it is made by the first band to start and finished by the last to end, so only
+// the sprites in hand take that memory, not all of them at once.
+struct SpriteBands::State {
+    const SpriteRecipe* recipe;
+    raster::PixelCanvas canvas;
+    std::once_flag made;
+    std::atomic<int> bandsLeft{0};
+};
+
+SpriteBands::SpriteBands(const SpriteRecipe& recipe, float scale) : state_(std::make_unique<State>()) {
+    state_->recipe = &recipe;
+    state_->canvas = MakeCanvas(recipe, scale);
+    state_->bandsLeft = count();
+}
+
+SpriteBands::~SpriteBands() = default;
+SpriteBands::SpriteBands(SpriteBands&&) noexcept = default;
+SpriteBands& SpriteBands::operator=(SpriteBands&&) noexcept = default;
+
+int SpriteBands::count() const { return (state_->canvas.height + kRows - 1) / kRows; }
+
+long SpriteBands::weight() const { return static_cast<long>(state_->canvas.width) * static_cast<long>(state_->recipe->shapes.size()); }
+
+std::optional<RgbaImage> SpriteBands::Paint(int band) {
+    State& s = *state_;
+    std::call_once(s.made, [&s] { Allocate(s.canvas); });
+    PaintRows(s.canvas, *s.recipe, band * kRows, std::min((band + 1) * kRows, s.canvas.height));
+    if (--s.bandsLeft != 0) return std::nullopt;
+    RgbaImage image = Finish(s.canvas);
+    std::vector<raster::Premul>().swap(s.canvas.pixels);
+    return image;
+}
+
 std::vector<RgbaImage> RasterizeSprites(const std::vector<SpriteRecipe>& recipes, unsigned threads, float scale) {
-    // Bands of rows are the pieces of work, so one big sprite spreads over every thread.
-    constexpr int kBandRows = 32;
-    std::vector<PixelCanvas> canvases;
-    canvases.reserve(recipes.size());
+    std::vector<SpriteBands> sprites;
+    sprites.reserve(recipes.size());
     struct Band {
         std::size_t sprite;
-        int rowBegin, rowEnd;
+        int band;
     };
     std::vector<Band> bands;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        canvases.push_back(MakeCanvas(recipes[i], scale));
-        for (int row = 0; row < canvases.back().height; row += kBandRows)
-            bands.push_back({i, row, std::min(row + kBandRows, canvases.back().height)});
+        sprites.emplace_back(recipes[i], scale);
+        for (int b = 0; b < sprites.back().count(); ++b) bands.push_back({i, b});
     }
-    // A sprite's float canvas (four times its finished size) lives only while its bands
-    // are painted: it is made by the first band to start and finished by the last to end,
-    // so only the sprites in hand take that memory, not all of them at once.
-    std::vector<std::once_flag> made(recipes.size());
-    std::vector<std::atomic<int>> bandsLeft(recipes.size());
-    for (const Band& b : bands) ++bandsLeft[b.sprite];
     std::vector<RgbaImage> images(recipes.size());
     // The biggest sprites' bands first, so the last few pieces of work are small ones.
-    std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
-        return canvases[a.sprite].width * static_cast<int>(recipes[a.sprite].shapes.size()) >
-               canvases[b.sprite].width * static_cast<int>(recipes[b.sprite].shapes.size());
-    });
+    std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) { return sprites[a.sprite].weight() > sprites[b.sprite].weight(); });
     ForEachIndex(bands.size(), threads, [&](std::size_t i) {
-        const std::size_t sprite = bands[i].sprite;
-        PixelCanvas& canvas = canvases[sprite];
-        std::call_once(made[sprite], [&canvas] { Allocate(canvas); });
-        PaintRows(canvas, recipes[sprite], bands[i].rowBegin, bands[i].rowEnd);
-        if (--bandsLeft[sprite] == 0) {
-            images[sprite] = Finish(canvas);
-            std::vector<Premul>().swap(canvas.pixels);
-        }
+        if (std::optional<RgbaImage> done = sprites[bands[i].sprite].Paint(bands[i].band)) images[bands[i].sprite] = std::move(*done);
     });
     return images;
 }

@@ -18,11 +18,11 @@ public:
     static bool MatchesSdl(Uint32 frameFormat);
     static bool Colored(SDL_Color tint) { return (tint.r & tint.g & tint.b) != 255; }
 
-    // Blends `w` x `h` pixels of `src` (ARGB8888, `srcPitch` pixels a row) tinted by `tint`
-    // onto `frame` with its corner at `at`, inside `clip` (empty: no clip), as
-    // SDL_BLENDMODE_BLEND does.
-    static void Blend(const Uint32* src, int srcPitch, int w, int h, SDL_Surface* frame, SDL_Point at, const SDL_Rect& clip,
-                      SDL_Color tint);
+    // Blends `w` x `h` pixels of `src` (in `format`: SDL_PIXELFORMAT_ABGR8888, as the atlas
+    // keeps them, or else ARGB8888; `srcPitch` pixels a row) tinted by `tint` onto `frame`
+    // with its corner at `at`, inside `clip` (empty: no clip), as SDL_BLENDMODE_BLEND does.
+    static void Blend(const Uint32* src, int srcPitch, Uint32 format, int w, int h, SDL_Surface* frame, SDL_Point at,
+                      const SDL_Rect& clip, SDL_Color tint);
 };
 
 }  // namespace pt

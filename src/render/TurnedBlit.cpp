@@ -352,7 +352,7 @@ bool TurnedBlit::Draw(const Source& source, const Turn& turn, SDL_Surface* frame
         const int n = b1 - b0;
         if (n <= 0) continue;
         if (tinted)
-            TintedBlend::Blend(row_.data(), n, n, 1, frame, {placed.x + b0, y}, SDL_Rect{0, 0, 0, 0}, tint);
+            TintedBlend::Blend(row_.data(), n, SDL_PIXELFORMAT_ARGB8888, n, 1, frame, {placed.x + b0, y}, SDL_Rect{0, 0, 0, 0}, tint);
         else
             Over(row_.data(), d + placed.x + b0, n);
     }

@@ -26,6 +26,7 @@
 #include "platform/TempFolder.h"
 #include "render/CanvasPainter.h"
 #include "render/RgbaImage.h"
+#include "render/SpriteFeed.h"
 
 namespace pt {
 namespace {
@@ -433,6 +434,30 @@ TEST(RendererTest, AFrameThatWouldDrawWhatIsOnScreenIsSkipped) {
         EXPECT_EQ(f.Frame().pixels, shown.pixels) << what << ": the picture kept is the frame drawn afresh";
         f.renderer->SetSkipUnchangedFrames(true);
         f.world.Frame(0.03f);
+    }
+}
+
+// Sprites still being made (here only as frames ask for them): every frame waits for
+// those it draws and comes out as it does with the whole atlas, skipping frames or not.
+TEST(RendererTest, FramesDrawnWhileTheSpritesAreMadeAreThoseOfTheWholeAtlas) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipping unchanged frames" : "drawing every frame");
+        RenderFixture whole, fed;
+        fed.renderer->SetSprites(TestSprites(), std::make_unique<SpriteFeed>(TestSprites(), Renderer::AtlasScaleFor(Letterbox(kWidth, kHeight)), nullptr, 0));
+        EXPECT_EQ(fed.renderer->spritesToCome(), 3u);
+        for (RenderFixture* f : {&whole, &fed}) {
+            f->renderer->SetSkipUnchangedFrames(skip);
+            f->Sprite("red", {-1, 2});
+            f->Box(*f->canvas, "Panel", {0, -300}, {300, 300}, kWhite, "blue");
+        }
+        EXPECT_EQ(fed.Frame().pixels, whole.Frame().pixels) << "the first frame";
+        EXPECT_EQ(fed.renderer->spritesToCome(), 1u) << "only the sprites drawn were made";
+        // One shown later, behind what is drawn already: the frame waits for it.
+        for (RenderFixture* f : {&whole, &fed}) f->Sprite("green", {1, -2}, -1);
+        const RgbaImage withGreen = whole.Frame();
+        EXPECT_EQ(fed.Frame().pixels, withGreen.pixels) << "a sprite shown later";
+        EXPECT_EQ(fed.renderer->spritesToCome(), 0u);
+        EXPECT_TRUE(Near(RenderFixture::AtCanvas(withGreen, {180, -360}), kGreen));
     }
 }
 

@@ -118,6 +118,73 @@ TEST(SpriteCacheTest, ADamagedFileIsIgnoredAndWrittenAgain) {
     }
 }
 
+TEST(SpriteCacheTest, SpritesKeptOneAtATimeInAnyOrderReadBackAsRasterised) {
+    test::TempDir dir;
+    const SpriteCache cache(dir.path());
+    const SpriteLibrary library = TwoSprites();
+    const AtlasImages made = Atlas::Rasterize(library, kScale);
+    std::unique_ptr<SpriteCache::Writer> writer = cache.StartWriting(library, kScale);
+    ASSERT_TRUE(writer);
+    EXPECT_FALSE(cache.Load(library, kScale)) << "nothing is kept before the writer is done";
+    ASSERT_TRUE(writer->Put(1, made.images[1]));
+    ASSERT_TRUE(writer->Put(0, made.images[0]));
+    ASSERT_TRUE(writer->Commit());
+    const std::optional<AtlasImages> kept = cache.Load(library, kScale);
+    ASSERT_TRUE(kept);
+    ExpectSameImages(*kept, made);
+    test::TempDir other;
+    const SpriteCache stored(other.path());
+    ASSERT_TRUE(stored.Store(library, made));
+    EXPECT_EQ(Bytes(cache.FileFor(kScale)), Bytes(stored.FileFor(kScale))) << "the very file Store writes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A writer that does not get every sprite right keeps nothing: the file kept before
+// stays, and nothing is left beside it.
+TEST(SpriteCacheTest, AnUnfinishedWriterLeavesTheKeptFileAsItWas) {
+    const SpriteLibrary library = TwoSprites();
+    const AtlasImages made = Atlas::Rasterize(library, kScale);
+    struct Case {
+        const char* name;
+        std::function<void(SpriteCache::Writer&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"a sprite missing", [&](SpriteCache::Writer& w) { EXPECT_TRUE(w.Put(0, made.images[0])); }},
+        {"a sprite of another size", [&](SpriteCache::Writer& w) {
+             EXPECT_TRUE(w.Put(0, made.images[0]));
+             EXPECT_FALSE(w.Put(1, made.images[0]));
+         }},
+        {"a sprite the library has not", [&](SpriteCache::Writer& w) {
+             EXPECT_TRUE(w.Put(0, made.images[0]));
+             EXPECT_TRUE(w.Put(1, made.images[1]));
+             EXPECT_FALSE(w.Put(2, made.images[1]));
+         }},
+        {"a sprite twice", [&](SpriteCache::Writer& w) {
+             EXPECT_TRUE(w.Put(0, made.images[0]));
+             EXPECT_TRUE(w.Put(1, made.images[1]));
+             EXPECT_FALSE(w.Put(1, made.images[1]));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const SpriteCache cache(dir.path());
+        const AtlasImages before = Atlas::Rasterize(library, kScale);
+        ASSERT_TRUE(cache.Store(library, before));
+        const std::string kept = Bytes(cache.FileFor(kScale));
+        std::unique_ptr<SpriteCache::Writer> writer = cache.StartWriting(library, kScale);
+        ASSERT_TRUE(writer);
+        c.write(*writer);
+        EXPECT_FALSE(writer->Commit());
+        EXPECT_EQ(Bytes(cache.FileFor(kScale)), kept);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "a temporary file was left";
+    }
+    test::TempDir dir;
+    const SpriteCache cache(dir.path());
+    cache.StartWriting(library, kScale).reset();
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a writer let go uncommitted leaves nothing";
+}
+
 TEST(SpriteCacheTest, AFolderInTheFilesPlaceIsLeftAloneAndNothingIsHalfWritten) {
     test::TempDir dir;
     const SpriteCache cache(dir.path());
