@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include "render/ScaledBlend.h"
 #include "render/TurnedBlit.h"
 
 namespace pt {
@@ -177,6 +178,8 @@ private:
     Uint32 probedFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     bool ownBlend_ = false;  // our tinted blend matches SDL's on probedFormat_
     bool ownFrame_ = false;  // our fills and untinted blends match SDL's on probedFormat_
+    bool ownScaled_ = false;  // our scaling of filtered copies matches SDL's on probedFormat_
+    ScaledBlend scaledBlend_;
     bool ownTurn_ = false;   // our turning matches SDL's on probedFormat_
     TurnedBlit turner_;
     std::array<Scratch, 2> scratch_{};  // ARGB8888, the sprites' ABGR8888
