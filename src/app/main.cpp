@@ -8,6 +8,7 @@
 #include "app/AutomationConsole.h"
 #include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
+#include "app/ComposeTableSkip.h"
 #include "app/GameLaunch.h"
 #include "app/GameConsoleTarget.h"
 #include "app/HeadlessRunner.h"
@@ -50,9 +51,12 @@ int Play(const pt::LaunchOptions& o) {
     options.openUrlsForReal = o.mode == pt::RunMode::Window;
     const bool software = o.renderer == pt::RendererChoice::Software;
     if (o.mode == pt::RunMode::Window) {
-        // The window opens while the game is built on another thread.
+        // The window opens while the game is built on another thread (and before that
+        // thread starts, the X library is told to skip the compose table it never needs).
+        auto skipComposeTable = std::make_optional<pt::ComposeTableSkip>();
         pt::GameLaunch launch(std::move(options));
         pt::OpenedWindow window = pt::WindowRunner::OpenWindow(launch.sprites(), software);
+        skipComposeTable.reset();
         pt::Game& game = launch.game();
         return pt::WindowRunner(game, FrameRate(game, o.fps), software, std::move(window)).Run();
     }
