@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,7 +35,7 @@ constexpr int kMostFrames = 30 * 60;
 class BenchGame {
 public:
     // A game in a fresh folder under the temporary directory, named by `tag`.
-    BenchGame(const std::string& tag, int stage, bool realAudio = false)
+    BenchGame(const std::string& tag, int stage, bool realAudio = false, bool musicOnDemand = false)
         : dir_(std::filesystem::temp_directory_path() / ("planet-toss-bench-" + tag + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
@@ -47,6 +48,7 @@ public:
         options.dataDir = dir_;
         options.adsLoadDelay = 0.0f;
         options.realAudio = realAudio;
+        options.musicOnDemand = musicOnDemand;
         game_ = std::make_unique<Game>(std::move(options));
     }
     BenchGame(const BenchGame&) = delete;
@@ -60,8 +62,14 @@ public:
     Game& game() { return *game_; }
 
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) game_->Frame(kFrameTime);
+        for (int i = 0; i < frames; ++i) {
+            game_->Frame(kFrameTime);
+            if (afterFrame) afterFrame(++framesStepped_);
+        }
     }
+    // Called after every frame with the frames stepped so far (what the window's loop
+    // does between frames).
+    std::function<void(long)> afterFrame;
     void PastSplash() { Step(static_cast<int>(clips::kSplash.handOver / kFrameTime) + 3); }
 
     // The battle some time into a held finger.
@@ -101,6 +109,7 @@ public:
 private:
     std::filesystem::path dir_;
     std::unique_ptr<Game> game_;
+    long framesStepped_ = 0;
 };
 
 }  // namespace pt::bench

@@ -4,13 +4,15 @@
 // and 4 s of menus, every frame drawn. It runs in a child process of its own, whose peak
 // resident memory (VmHWM) is the figure; run it on its own
 // (--benchmark_filter=BM_PeakMemoryThroughABattle), as the child starts from what this
-// process holds, given as start_MiB.
+// process holds, given as start_MiB; end_MiB is what stays resident in the menus at the
+// end. Freed memory is given back once a second, as the window does.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -39,7 +41,7 @@ long StatusKiB(const char* key) {
 }
 
 struct Figures {
-    long startKiB = 0, peakKiB = 0;
+    long startKiB = 0, peakKiB = 0, endKiB = 0;  // endKiB: resident in the menus at the end
     // Where it goes, in the menus at the end: the sounds' samples, the atlas's pages, the
     // baked texts and the kept scaled copies; all that is allocated (those included), and
     // the pages of files (the program and its libraries) and of memory shared with the
@@ -56,7 +58,11 @@ Figures RunBattle(bool software) {
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     f.startKiB = StatusKiB("VmRSS:");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    bench::BenchGame game("peak-memory", bench::kShieldedStage);
+    bench::BenchGame game("peak-memory", bench::kShieldedStage, false, true);  // music as the window makes it
+    // As the window does once a second.
+    game.afterFrame = [](long frames) {
+        if (frames % std::lround(1.0f / bench::kFrameTime) == 0) GiveBackFreedMemory();
+    };
     RendererOptions options;
     options.width = kWindowWidth;
     options.height = kWindowHeight;
@@ -67,8 +73,7 @@ Figures RunBattle(bool software) {
     game.game().world().AttachRenderer(renderer.get());
     game.ToMenus();
     game.Step(kMenuFrames);
-    for (const std::string& name : game.game().clips().Names())
-        f.clips += static_cast<double>(game.game().clips().Find(name)->samples.size() * sizeof(std::int16_t));
+    f.clips = static_cast<double>(game.game().clips().bytes());
     f.atlas = static_cast<double>(renderer->atlasBytes());
     f.texts = static_cast<double>(renderer->textBytes());
     f.copies = static_cast<double>(renderer->copyBytes());
@@ -76,6 +81,7 @@ Figures RunBattle(bool software) {
     const struct mallinfo2 heap = mallinfo2();
     f.allocated = static_cast<double>(heap.uordblks + heap.hblkhd);
     f.filesKiB = StatusKiB("RssFile:") + StatusKiB("RssShmem:");
+    f.endKiB = StatusKiB("VmRSS:");
     game.game().world().AttachRenderer(nullptr);
     f.peakKiB = StatusKiB("VmHWM:");
     return f;
@@ -110,6 +116,7 @@ void BM_PeakMemoryThroughABattle(benchmark::State& state) {
         if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the battle's child process failed");
     }
     state.counters["peak_MiB"] = static_cast<double>(figures.peakKiB) / 1024.0;
+    state.counters["end_MiB"] = static_cast<double>(figures.endKiB) / 1024.0;
     state.counters["start_MiB"] = static_cast<double>(figures.startKiB) / 1024.0;
     constexpr double kMiB = 1024.0 * 1024.0;
     state.counters["clips_MiB"] = figures.clips / kMiB;

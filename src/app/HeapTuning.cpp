@@ -12,4 +12,10 @@ void ShareOneHeapBetweenThreads() {
 #endif
 }
 
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace pt

@@ -9,4 +9,8 @@ namespace pt {
 // thing, before any thread starts.
 void ShareOneHeapBetweenThreads();
 
+// Gives the pages of freed memory back to the system: glibc keeps them, resident, in the
+// middle of its heap, where only the top of it is given back by itself.
+void GiveBackFreedMemory();
+
 }  // namespace pt

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/FullScreen.h"
+#include "app/HeapTuning.h"
 #include "app/HouseAdPress.h"
 #include "app/PointerReach.h"
 #include "app/ShortcutPress.h"
@@ -114,6 +115,8 @@ int WindowRunner::Run() {
         // Looking for gamepads takes a few milliseconds: not before the first frame is up.
         if (!gamepadsStarted_) StartGamepads();
         ++frames;
+        // Once a second: what a screen, a battle or start-up let go stops taking memory.
+        if (frames % static_cast<Uint64>(fps_) == 0) GiveBackFreedMemory();
         const Uint64 deadline = base + frames * period;
         const Uint64 after = SDL_GetPerformanceCounter();
         if (after < deadline) {

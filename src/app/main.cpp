@@ -48,6 +48,7 @@ int Play(const pt::LaunchOptions& o) {
     options.region = o.region;
     options.seed = o.seed;
     options.realAudio = o.mode == pt::RunMode::Window;
+    options.musicOnDemand = o.mode == pt::RunMode::Window;
     options.openUrlsForReal = o.mode == pt::RunMode::Window;
     const bool software = o.renderer == pt::RendererChoice::Software;
     if (o.mode == pt::RunMode::Window) {

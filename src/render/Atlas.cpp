@@ -12,6 +12,7 @@
 
 #include "platform/SpriteLibrary.h"
 #include "render/SpriteRasterizer.h"
+#include "render/ZeroPages.h"
 
 namespace pt {
 
@@ -114,6 +115,15 @@ void Atlas::Lay(SDL_Renderer* renderer, const SpriteLibrary& library, float scal
         if (!inPlace_) {
             const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4, 0);
             SDL_UpdateTexture(t, nullptr, zeros.data(), size.width * 4);
+        } else {
+            // Cleared, it takes no memory until sprites are put on it: what they leave
+            // empty (the packing's room, wide clear parts) never does.
+            void* page = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(t, nullptr, &page, &pitch) == 0) {
+                ReleaseZeroPages(page, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(size.height));
+                SDL_UnlockTexture(t);
+            }
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

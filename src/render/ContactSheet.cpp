@@ -1,7 +1,6 @@
 #include "render/ContactSheet.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "platform/SpriteLibrary.h"
 #include "render/Atlas.h"
+#include "render/ImageCodec.h"
 #include "render/SpriteRasterizer.h"
 #include "render/TextCache.h"
 
@@ -100,7 +100,7 @@ bool WriteContactSheet(const SpriteLibrary& library, const std::filesystem::path
         SDL_RenderPresent(renderer);
     }
     SDL_DestroyRenderer(renderer);
-    const bool saved = IMG_SavePNG(sheet, file.string().c_str()) == 0;
+    const bool saved = SavePngFile(sheet, file.string().c_str()) == 0;
     SDL_FreeSurface(sheet);
     return saved || Fail(file, "the PNG was not saved");
 }

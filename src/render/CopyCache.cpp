@@ -1,6 +1,7 @@
 #include "render/CopyCache.h"
 
 #include "render/FrameBlend.h"
+#include "render/ScaledBlend.h"
 #include "render/TintedBlend.h"
 
 #include <algorithm>
@@ -116,8 +117,8 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     SDL_GetTextureBlendMode(texture, &blend);
     const SDL_Color tint = TintOf(texture);
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    int access = SDL_TEXTUREACCESS_STATIC;
-    SDL_QueryTexture(texture, &format, &access, nullptr, nullptr);
+    int access = SDL_TEXTUREACCESS_STATIC, textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, &format, &access, &textureW, &textureH);
     const bool own = out.w > 0 && out.h > 0 && OwnApplies(tint, blend, format);
     // Unscaled from a texture whose pixels are read where they are (the atlas's pages):
     // blended from there by our own loop.
@@ -147,6 +148,15 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
         }
     }
     if (s == nullptr || (s->texture == nullptr && s->pixels.empty())) {
+        // A filtered one with no copy (new, cut by a clip, or drawn at this size for a
+        // frame only) is scaled where it shows and blended by our own loops.
+        if (own && ownScaled_ && scaled && mode == SDL_ScaleModeLinear && access == SDL_TEXTUREACCESS_STREAMING) {
+            const LockedPixels pixels(texture);
+            if (pixels.data != nullptr) {
+                SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+                if (scaledBlend_.Draw(pixels.data, pixels.pitch, format, textureW, textureH, src, out, frameSurface_, clip, tint)) return;
+            }
+        }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
@@ -201,6 +211,7 @@ void CopyCache::SetFrame(SDL_Surface* frame) {
         probedFormat_ = frameSurface_->format->format;
         ownBlend_ = TintedBlend::MatchesSdl(probedFormat_);
         ownFrame_ = FrameBlend::MatchesSdl(probedFormat_);
+        ownScaled_ = ScaledBlend::MatchesSdl(probedFormat_);
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "render/ScaledBlend.h"
+
 namespace pt {
 
 class CopyCache {
@@ -145,6 +147,8 @@ private:
     Uint32 probedFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     bool ownBlend_ = false;  // our tinted blend matches SDL's on probedFormat_
     bool ownFrame_ = false;  // our fills and untinted blends match SDL's on probedFormat_
+    bool ownScaled_ = false;  // our scaling of filtered copies matches SDL's on probedFormat_
+    ScaledBlend scaledBlend_;
 };
 
 }  // namespace pt

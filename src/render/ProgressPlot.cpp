@@ -1,12 +1,12 @@
 #include "render/ProgressPlot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "render/ImageCodec.h"
 #include "render/TextCache.h"
 
 namespace pt {
@@ -256,7 +256,7 @@ bool WriteProgressPlot(const ProgressPlotData& data, const std::filesystem::path
         }
     }
     SDL_DestroyRenderer(renderer);
-    const bool saved = drawn && IMG_SavePNG(surface, file.string().c_str()) == 0;
+    const bool saved = drawn && SavePngFile(surface, file.string().c_str()) == 0;
     if (drawn && !saved) error = "cannot write " + file.string() + ": " + SDL_GetError();
     SDL_FreeSurface(surface);
     return saved;

@@ -1,7 +1,6 @@
 #include "render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,6 +22,7 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "render/Atlas.h"
 #include "render/CanvasPainter.h"
+#include "render/ImageCodec.h"
 #include "render/Painter.h"
 #include "render/SpriteFeed.h"
 #include "render/TextCache.h"
@@ -405,7 +405,7 @@ std::optional<std::string> EncodePng(SDL_Surface* shot) {
     stream->write = AppendToString;
     stream->close = CloseStringStream;
     stream->hidden.unknown.data1 = &bytes;
-    const bool ok = IMG_SavePNG_RW(shot, stream, 1) == 0;
+    const bool ok = SavePngStream(shot, stream, true) == 0;
     return ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
 }
 

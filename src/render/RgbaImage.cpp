@@ -1,9 +1,10 @@
 #include "render/RgbaImage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+
+#include "render/ImageCodec.h"
 
 namespace pt {
 
@@ -26,7 +27,7 @@ bool RgbaImage::IsOpaque() const {
 }
 
 std::optional<RgbaImage> LoadPng(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* loaded = LoadImageFile(file.string().c_str());
     if (loaded == nullptr) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

@@ -96,6 +96,8 @@ FontFiles TextCache::FindFonts() {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // SDL2_ttf counts its users: every cache initialises it and quits it once.
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "planet-toss: no text: %s\n", TTF_GetError());
@@ -142,6 +144,20 @@ TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) {
     return face.pixelSize == pixelSize ? face.font : nullptr;
 }
 
+SDL_Texture* TextCache::InPlace(SDL_Surface* surface) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t == nullptr || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 ||
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels,
+                          pitch) != 0) {
+        if (t != nullptr) SDL_DestroyTexture(t);
+        return SDL_CreateTextureFromSurface(renderer_, surface);
+    }
+    SDL_UnlockTexture(t);
+    return t;
+}
+
 TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap, int align, Color top, Color bottom) {
     if (font == nullptr) return {};
     constexpr SDL_Color kWhiteText{255, 255, 255, 255};
@@ -153,7 +169,7 @@ TextureRegion TextCache::Bake(TTF_Font* font, const std::string& text, int wrap,
     if (surface == nullptr) return {};
     if (top != kWhite || bottom != kWhite) Shade(surface, top, bottom);
     TextureRegion region;
-    region.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    region.texture = software_ ? InPlace(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
     region.width = static_cast<float>(surface->w);
     region.height = static_cast<float>(surface->h);
     region.textureWidth = surface->w;

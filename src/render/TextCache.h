@@ -8,6 +8,8 @@
 #include "render/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace pt {
@@ -92,8 +94,12 @@ private:
     TTF_Font* Font(bool bold, int pixelSize, int outline);
     TextureRegion Bake(TTF_Font* font, const std::string& text, int wrap, int align, Color top, Color bottom);
     void Free(Entry& e);
+    // On the CPU, a texture whose pixels the frame's own blends read where it keeps them
+    // (the same bytes SDL_CreateTextureFromSurface would keep, in the same format).
+    SDL_Texture* InPlace(SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // the renderer draws on the CPU
     std::string fontPaths_[2];  // regular, bold
     Face faces_[2];  // regular, bold
     std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -39,7 +39,10 @@ std::filesystem::path DefaultDataDir() {
 
 struct Game::Services {
     explicit Services(const GameOptions& o)
-        : prefs(o.dataDir / kPrefsFileName), device(DeviceConfigFor(o)), jobs(MakeJobSystem(o.jobBackend)) {
+        : prefs(o.dataDir / kPrefsFileName),
+          device(DeviceConfigFor(o)),
+          clips(o.musicOnDemand ? ClipLibrary::Music::WhileHeld : ClipLibrary::Music::Kept),
+          jobs(MakeJobSystem(o.jobBackend)) {
         if (o.realAudio) audio = SdlAudioBackend::Create();
         if (!audio) audio = std::make_unique<RecordingAudioBackend>();
         audioContext.backend = audio.get();

@@ -33,6 +33,9 @@ struct GameOptions {
     std::optional<std::string> region;      // the device's region code; nullopt: none
     uint64_t seed = 1;                      // seeds every random draw of the run
     bool realAudio = false;                 // SDL audio; otherwise the silent recorder
+    // Music loops made as they start playing (a few milliseconds) and let go when they
+    // stop, so only the music playing takes memory; otherwise all made at the start.
+    bool musicOnDemand = false;
     bool openUrlsForReal = false;           // the browser opens addresses; otherwise only recorded
     std::string jobBackend = "inline";      // "inline" or "threaded"
     bool adsFill = true;                    // the simulated ad network fills requests

@@ -107,6 +107,10 @@ struct Scene {
         spin.SetLocalEulerAngles({0, 0, spin.localEulerAngles().z + 7.0f});
         // The sky darkens once it has kept its tint a while, as when a battle is lost.
         if (++moves == 3) sky->color = {0.5f, 0.45f, 0.6f, 1.0f};
+        // The upright ball loses its tint for two frames and gets it back: its copy is
+        // drawn both by our blend and by SDL's.
+        if (moves == 4) upright->color = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (moves == 6) upright->color = {1.0f, 0.8f, 0.6f, 0.5f};
     }
     RgbaImage Draw(Renderer& renderer, const char* file) {
         renderer.Draw(world);

@@ -14,16 +14,18 @@ void AudioSource::Reflect(FieldVisitor& v) {
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled() || audio == nullptr || audio->backend == nullptr || audio->library == nullptr) return;
-    const AudioClip* found = audio->library->Find(clip);
+    std::shared_ptr<const AudioClip> found = audio->library->Find(clip);
     if (found == nullptr) return;
     Stop();
     voice_ = audio->backend->Play(*found, pitch, volume, loop);
+    if (voice_.IsValid()) held_ = std::move(found);
 }
 
 void AudioSource::Stop() {
-    if (!voice_.IsValid() || audio == nullptr || audio->backend == nullptr) return;
-    audio->backend->Stop(voice_);
+    if (voice_.IsValid() && audio != nullptr && audio->backend != nullptr) audio->backend->Stop(voice_);
     voice_ = {};
+    // Only once its voice is stopped: the mixer reads the clip until then.
+    held_.reset();
 }
 
 bool AudioSource::isPlaying() const {

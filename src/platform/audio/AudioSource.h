@@ -3,6 +3,7 @@
 // Music objects are looping sources that play while they are shown (playOnEnable);
 // every source stops when it is disabled or its object hidden. A disabled source plays
 // nothing: the sound setting turns the game's shared sound sources off that way.
+#include <memory>
 #include <string>
 
 #include "platform/Component.h"
@@ -21,6 +22,8 @@ struct AudioContext {
 
 class AudioSource final : public Component {
 public:
+    // Its sound stops with it: the clip it holds may go with it.
+    ~AudioSource() override { Stop(); }
     std::string_view TypeName() const override { return "AudioSource"; }
     void Reflect(FieldVisitor& v) override;
 
@@ -43,6 +46,7 @@ public:
 
 private:
     VoiceId voice_;
+    std::shared_ptr<const AudioClip> held_;  // the clip voice_ plays, kept alive until it is stopped
 };
 
 }  // namespace pt

@@ -263,16 +263,30 @@ const SongDef kBoss{
      {.wave = Waveform::Square, .duty = 0.125f, .adsr = kSharpLead, .lowPassHz = 3500.0f, .gain = 0.2f}},
     {"x... x... x... x.x.", ".... x... .... x...", "xxxx xxxx xxxx xxxx", 0.8f, 0.4f, 0.06f}};
 
+constexpr const SongDef* kSongs[] = {&kMenu, &kFight, &kBoss};
+
 }  // namespace
 
 std::vector<AudioClip> BuildMusicLoops() {
     // Each song on a thread of its own: they share nothing but their definitions.
     std::vector<std::future<AudioClip>> songs;
-    for (const SongDef* song : {&kMenu, &kFight, &kBoss})
+    for (const SongDef* song : kSongs)
         songs.push_back(std::async(std::launch::async, [song] { return AudioClip{song->name, RenderSong(*song)}; }));
     std::vector<AudioClip> clips;
     for (std::future<AudioClip>& song : songs) clips.push_back(song.get());
     return clips;
+}
+
+std::vector<std::string> MusicLoopNames() {
+    std::vector<std::string> names;
+    for (const SongDef* song : kSongs) names.emplace_back(song->name);
+    return names;
+}
+
+AudioClip BuildMusicLoop(std::string_view name) {
+    for (const SongDef* song : kSongs)
+        if (name == song->name) return AudioClip{song->name, RenderSong(*song)};
+    throw std::invalid_argument("no music loop is named " + std::string(name));
 }
 
 }  // namespace pt

@@ -96,5 +96,34 @@ TEST_F(AudioSourceTest, MusicPlaysWhileItsObjectIsShown) {
     EXPECT_TRUE(music.isPlaying());
 }
 
+TEST(AudioSourceMusicTest, AMusicLoopMadeOnDemandLivesWhileItsSourcePlaysIt) {
+    const ClipLibrary library(ClipLibrary::Music::WhileHeld);
+    RecordingAudioBackend backend;
+    AudioContext context{&backend, &library};
+    const std::size_t effects = library.bytes();
+    {
+        World world;
+        GameObject& music = world.Create("FightMusic");
+        AudioSource& s = music.Add<AudioSource>();
+        s.clip = "musicFight";
+        s.loop = true;
+        s.playOnEnable = true;
+        s.audio = &context;
+        world.Boot();
+        ASSERT_TRUE(s.isPlaying());
+        EXPECT_GT(library.bytes(), effects);
+        music.SetActive(false);
+        EXPECT_FALSE(s.isPlaying());
+        EXPECT_EQ(library.bytes(), effects) << "let go once stopped";
+        music.SetActive(true);
+        ASSERT_TRUE(s.isPlaying());
+        EXPECT_GT(library.bytes(), effects);
+    }
+    EXPECT_EQ(library.bytes(), effects) << "a source going away stops its loop and lets it go";
+    ASSERT_FALSE(backend.Stops().empty());
+    EXPECT_EQ(backend.Stops().back().clip, "musicFight");
+    EXPECT_TRUE(backend.Stops().back().wasPlaying);
+}
+
 }  // namespace
 }  // namespace pt

@@ -32,7 +32,7 @@ const std::vector<std::string> kGameClips = {
 TEST(ClipLibraryTest, EveryClipTheGameNamesIsAudibleFiniteAndUnclipped) {
     for (const std::string& name : kGameClips) {
         SCOPED_TRACE(name);
-        const AudioClip* clip = SharedLibrary().Find(name);
+        const std::shared_ptr<const AudioClip> clip = SharedLibrary().Find(name);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name, name);
         ASSERT_FALSE(clip->samples.empty());
@@ -67,6 +67,30 @@ TEST(ClipLibraryTest, MusicLoopsLastLongEnoughAndJoinWithoutAClick) {
         EXPECT_NEAR(music.At(music.samples.size() - 1), music.At(0), 0.02f);
         EXPECT_NEAR(music.At(0), 0.0f, 0.02f);
     }
+}
+
+TEST(ClipLibraryTest, MusicMadeWhileHeldIsTheKeptMusicAndGoesWithItsLastHolder) {
+    const ClipLibrary onDemand(ClipLibrary::Music::WhileHeld);
+    EXPECT_EQ(onDemand.Names(), SharedLibrary().Names());
+    const std::size_t effects = onDemand.bytes();
+    for (const char* name : {"musicMenu", "musicFight", "musicBoss"}) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<const AudioClip> held = onDemand.Find(name);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->name, name);
+        EXPECT_TRUE(held->samples == SharedLibrary().Find(name)->samples) << "the very samples made at the start";
+        const std::size_t loop = held->samples.size() * sizeof(std::int16_t);
+        EXPECT_EQ(onDemand.bytes(), effects + loop);
+        std::shared_ptr<const AudioClip> again = onDemand.Find(name);
+        EXPECT_EQ(again, held) << "a second holder shares the loop";
+        EXPECT_EQ(onDemand.bytes(), effects + loop);
+        held.reset();
+        EXPECT_EQ(onDemand.bytes(), effects + loop) << "still held once";
+        again.reset();
+        EXPECT_EQ(onDemand.bytes(), effects);
+    }
+    EXPECT_EQ(onDemand.Find("noSuchSound"), nullptr);
+    EXPECT_NE(onDemand.Find("coinLoot"), nullptr);
 }
 
 }  // namespace
