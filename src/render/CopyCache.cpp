@@ -212,6 +212,7 @@ void CopyCache::SetFrame(SDL_Surface* frame) {
         ownBlend_ = TintedBlend::MatchesSdl(probedFormat_);
         ownFrame_ = FrameBlend::MatchesSdl(probedFormat_);
         ownScaled_ = ScaledBlend::MatchesSdl(probedFormat_);
+        ownTurn_ = TurnedBlit::MatchesSdl(probedFormat_);
     }
 }
 
@@ -288,15 +289,116 @@ void CopyCache::DrawTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_
 void CopyCache::TurnNow(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip) {
     // A new turn (it spins, or it is new): turned now, from the scaled copy if there is one.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_Rect clip;
+    const bool own = OwnTurnApplies(blend, clip);
     bool again = false;
-    Scaled& s = Touch(forTurning_, {texture, src.x, src.y, src.w, src.h, static_cast<float>(w), static_cast<float>(h), 0.0, 0}, again);
-    if (s.texture == nullptr && again) s.texture = MakeScaled(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888);
+    const Key key{texture, src.x, src.y, src.w, src.h, static_cast<float>(w), static_cast<float>(h), 0.0, 0};
+    Scaled& s = Touch(forTurning_, key, again);
+    if (s.texture == nullptr && again) s.texture = MakeScaledToRead(texture, src, w, h);
+    // Turned by our own hand, even a size drawn only once (a ring whose size pulses as it
+    // is hit) costs less scaled into the scratch copy than SDL's turn from the sprite; a
+    // large one (the trembling sky) is left to SDL until it has a copy, as a scratch copy
+    // of it would hold more memory than SDL's passing surfaces.
+    const bool small = static_cast<std::int64_t>(w) * h <= kScratchPixels;
+    if (own && (s.texture != nullptr ? TurnOwn(s.texture, dst, degrees, flip, TintOf(texture), clip)
+                                     : small && TurnFromScratch(texture, src, key, dst, degrees, flip, clip)))
+        return;
     if (s.texture == nullptr) {
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, flip);
         return;
     }
     DressLike(s.texture, texture);
     SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, degrees, nullptr, flip);
+}
+
+bool CopyCache::TurnFromScratch(SDL_Texture* texture, const SDL_Rect& src, const Key& key, const SDL_FRect& dst, double degrees,
+                                SDL_RendererFlip flip, const SDL_Rect& clip) {
+    const int w = static_cast<int>(key.w), h = static_cast<int>(key.h);
+    // The pieces of a ring share their size: scaled once a frame.
+    if (scratchFrame_ != frame_ || !(scratchKey_ == key)) {
+        scratchFrame_ = 0;
+        if (!ScaleIntoScratch(texture, src, w, h)) return false;
+        scratchKey_ = key;
+        scratchFrame_ = frame_;
+    }
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+    return turner_.Draw({scratchPixels_.data(), w, w, h}, {dst, degrees, flip, mode != SDL_ScaleModeNearest, TintOf(texture)},
+                        frameSurface_, clip);
+}
+
+bool CopyCache::ScaleIntoScratch(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    const Uint32 format = ScaledFormat(texture);
+    Scratch& s = scratch_[format == SDL_PIXELFORMAT_ARGB8888 ? 0 : 1];
+    if (s.texture == nullptr || s.w < w || s.h < h) {
+        if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+        s.w = std::max(s.w, w);
+        s.h = std::max(s.h, h);
+        s.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, s.w, s.h);
+        if (s.texture == nullptr) {
+            s = {};
+            return false;
+        }
+    }
+    s.last = frame_;
+    // The region is scaled into the scratch copy's corner (the scaling pass writes every
+    // pixel there) and read out.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, s.texture) != 0) return false;
+    CopyUntinted(texture, src, {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)}, 0.0, SDL_FLIP_NONE);
+    scratchPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const SDL_Rect area{0, 0, w, h};
+    const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, scratchPixels_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    return read;
+}
+
+Uint32 CopyCache::ScaledFormat(SDL_Texture* texture) {
+    // Filtered, SDL scales a region in its own format and converts the result: scaled in
+    // the sprite's format and converted as it is read, the same bytes come without SDL's
+    // passing surface.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_GetTextureScaleMode(texture, &mode);
+    return mode != SDL_ScaleModeNearest && format == SDL_PIXELFORMAT_ABGR8888 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
+bool CopyCache::OwnTurnApplies(SDL_BlendMode blend, SDL_Rect& clip) const {
+    return ownTurn_ && frameSurface_ != nullptr && blend == SDL_BLENDMODE_BLEND && SDL_GetRenderTarget(renderer_) == nullptr &&
+           FrameClip(clip);
+}
+
+bool CopyCache::TurnOwn(SDL_Texture* copy, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip, SDL_Color tint,
+                        const SDL_Rect& clip) {
+    int w = 0, h = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    SDL_GetTextureScaleMode(copy, &mode);
+    const LockedPixels pixels(copy);
+    if (pixels.data == nullptr) return false;
+    SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+    return turner_.Draw({pixels.data, pixels.pitch, w, h}, {dst, degrees, flip, mode != SDL_ScaleModeNearest, tint}, frameSurface_, clip);
+}
+
+bool CopyCache::FrameClip(SDL_Rect& clip) const {
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return false;
+    SDL_Rect area = viewport;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&viewport, &set, &area)) area = {0, 0, 0, 0};
+    }
+    const SDL_Rect bounds{0, 0, frameSurface_->w, frameSurface_->h};
+    if (!SDL_IntersectRect(&area, &bounds, &clip)) clip = {0, 0, 0, 0};
+    return true;
 }
 
 void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
@@ -321,6 +423,16 @@ void CopyCache::BlitTurned(Turned& t, int x, int y, SDL_Color color) {
         if (BlendOwn(pixels.data, pixels.pitch, SDL_PIXELFORMAT_ARGB8888, t.width, t.height, {x - t.offsetX, y - t.offsetY}, color,
                      SDL_BLENDMODE_BLEND))
             return;
+    }
+    // Untinted, it is blended as SDL blends a turned surface.
+    SDL_Rect clip;
+    if (!copy && Same(tint, kUntinted) && OwnTurnApplies(SDL_BLENDMODE_BLEND, clip)) {
+        const LockedPixels pixels(from);
+        if (pixels.data != nullptr) {
+            SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+            TurnedBlit::BlendUntinted({pixels.data, pixels.pitch, t.width, t.height}, {x - t.offsetX, y - t.offsetY}, frameSurface_, clip);
+            return;
+        }
     }
     SDL_SetTextureBlendMode(from, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetTint(from, tint);
@@ -399,6 +511,31 @@ SDL_Texture* CopyCache::MakeScaled(SDL_Texture* texture, const SDL_Rect& src, in
     CopyUntinted(texture, src, {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)}, 0.0, SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer_, previous);
     return scaled;
+}
+
+SDL_Texture* CopyCache::MakeScaledToRead(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    SDL_Texture* scaled = MakeScaled(texture, src, w, h, ScaledFormat(texture));
+    if (scaled == nullptr) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* locked = nullptr;
+    int pitch = 0;
+    bool read = copy != nullptr && SDL_LockTexture(copy, nullptr, &locked, &pitch) == 0;
+    if (read) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, scaled);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, locked, pitch) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_UnlockTexture(copy);
+    }
+    SDL_DestroyTexture(scaled);
+    if (!read) {
+        if (copy != nullptr) SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    SDL_SetTextureScaleMode(copy, mode);
+    return copy;
 }
 
 void CopyCache::MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
@@ -583,10 +720,20 @@ void CopyCache::EndFrame() {
             }
         }
     }
+    for (Scratch& s : scratch_)
+        if (s.texture != nullptr && frame_ - s.last > kKeepFrames) FreeScratch(s);
     ++frame_;
 }
 
+void CopyCache::FreeScratch(Scratch& s) {
+    if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+    s = {};
+    scratchFrame_ = 0;
+    if (scratch_[0].texture == nullptr && scratch_[1].texture == nullptr) std::vector<Uint32>().swap(scratchPixels_);
+}
+
 void CopyCache::Clear() {
+    for (Scratch& s : scratch_) FreeScratch(s);
     for (auto& [key, t] : turned_) Free(t);
     turned_.clear();
     for (auto* map : {&upright_, &forTurning_}) {
@@ -598,6 +745,7 @@ void CopyCache::Clear() {
 
 std::size_t CopyCache::textures() const {
     std::size_t n = 0;
+    for (const Scratch& s : scratch_) n += s.texture != nullptr ? 1 : 0;
     for (const auto& [key, t] : turned_) n += t.texture != nullptr ? 1 : 0;
     for (const auto* map : {&upright_, &forTurning_})
         for (const auto& [key, s] : *map) n += s.texture != nullptr || !s.pixels.empty() ? 1u : 0u;
@@ -610,7 +758,8 @@ std::size_t CopyCache::bytes() const {
         if (t != nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     };
-    std::size_t n = 0;
+    std::size_t n = scratchPixels_.capacity() * sizeof(Uint32);
+    for (const Scratch& s : scratch_) n += textureBytes(s.texture);
     for (const auto& [key, t] : turned_) n += textureBytes(t.texture) + textureBytes(t.tinted);
     for (const auto* map : {&upright_, &forTurning_})
         for (const auto& [key, s] : *map) n += textureBytes(s.texture) + s.pixels.size() * 4;

@@ -6,6 +6,7 @@
 // textures and is only blended (or, when it is opaque, copied); one that keeps its size
 // while it spins (a shield ring) keeps its scaled copy and is only turned and blended.
 // The copies hold exactly the pixels SDL's passes make, so the picture stays the same.
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <SDL.h>
 
 #include "render/ScaledBlend.h"
+#include "render/TurnedBlit.h"
 
 namespace pt {
 
@@ -50,6 +52,8 @@ public:
 
     // Frames a copy may go unused before it is freed.
     static constexpr std::int64_t kKeepFrames = 3;
+    // The most pixels a region drawn once is scaled into the scratch copy for.
+    static constexpr std::int64_t kScratchPixels = 256 * 256;
 
 private:
     // What SDL's passes depend on: the region, the output size (whole pixels for the
@@ -97,6 +101,25 @@ private:
     void TurnNow(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
     // The region scaled to `w` x `h`, as SDL's scaling pass makes it, in `format`.
     SDL_Texture* MakeScaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format);
+    // The same in ARGB8888, in a streaming texture: its pixels are read where it keeps them.
+    SDL_Texture* MakeScaledToRead(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // The format a region of `texture` is scaled in before it is read as ARGB8888.
+    static Uint32 ScaledFormat(SDL_Texture* texture);
+    // Turns the region, scaled to the size in `key` (whole pixels) into the scratch copy,
+    // by our own hand; false when SDL should draw it.
+    bool TurnFromScratch(SDL_Texture* texture, const SDL_Rect& src, const Key& key, const SDL_FRect& dst, double degrees,
+                         SDL_RendererFlip flip, const SDL_Rect& clip);
+    // The region scaled to `w` x `h` into scratchPixels_ (ARGB8888, `w` a row).
+    bool ScaleIntoScratch(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // Whether our own turn stands in for SDL's for a sprite drawn with this blend mode now,
+    // and the frame's clip rectangle it then draws within.
+    bool OwnTurnApplies(SDL_BlendMode blend, SDL_Rect& clip) const;
+    // Turns `copy` (a whole scaled copy) onto the frame by our own hand, as SDL would draw
+    // it with this tint; false when SDL should draw it.
+    bool TurnOwn(SDL_Texture* copy, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip, SDL_Color tint, const SDL_Rect& clip);
+    // The frame's clip rectangle as SDL's software renderer sets it for a draw (inside the
+    // frame); false when the renderer's scale or viewport moves its draws.
+    bool FrameClip(SDL_Rect& clip) const;
     void MakeTurned(Turned& t, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
                     SDL_RendererFlip flip, bool opaque);
     // A turn by whole half turns, maybe mirrored; false when it cannot be made.
@@ -109,6 +132,14 @@ private:
     // Draws `texture` into the current target with nothing blended or tinted.
     void CopyUntinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
     static void Free(Turned& t);
+    // A target a region is scaled into when its size is drawn only once (one for each
+    // format scaled in), grown to the largest size asked for; freed when unused a while.
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::int64_t last = 0;
+    };
+    void FreeScratch(Scratch& s);
     // Blends `pixels` (w x h in `format`, `pitch` pixels a row; nullptr: none) tinted onto
     // the frame at `at` when our blend may stand in for SDL's; false when SDL should draw it.
     bool BlendOwn(const Uint32* pixels, int pitch, Uint32 format, int w, int h, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
@@ -149,6 +180,12 @@ private:
     bool ownFrame_ = false;  // our fills and untinted blends match SDL's on probedFormat_
     bool ownScaled_ = false;  // our scaling of filtered copies matches SDL's on probedFormat_
     ScaledBlend scaledBlend_;
+    bool ownTurn_ = false;   // our turning matches SDL's on probedFormat_
+    TurnedBlit turner_;
+    std::array<Scratch, 2> scratch_{};  // ARGB8888, the sprites' ABGR8888
+    std::vector<Uint32> scratchPixels_;  // the region last scaled into scratch_, read out
+    Key scratchKey_{};
+    std::int64_t scratchFrame_ = 0;  // the frame it was scaled in; 0: none
 };
 
 }  // namespace pt

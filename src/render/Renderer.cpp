@@ -106,8 +106,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const RendererOptions& option
     return r;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, bool software) {
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, bool software, bool keepCopies) {
     std::unique_ptr<Renderer> r(new Renderer());
+    r->keepCopies_ = keepCopies;
     std::future<FontFiles> fonts = std::async(std::launch::async, TextCache::FindFonts);
     if (!software) {
         // An OpenGL renderer through EGL needs no display with the offscreen driver; if
@@ -147,7 +148,7 @@ void Renderer::Init(bool needsFrameTexture, const FontFiles& fonts) {
     useFrameTexture_ = needsFrameTexture && !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     atlas_ = std::make_unique<Atlas>();
     text_ = std::make_unique<TextCache>(renderer_, fonts);
-    if (software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) copies_ = std::make_unique<CopyCache>(renderer_);
+    if (keepCopies_ && software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) copies_ = std::make_unique<CopyCache>(renderer_);
 }
 
 Renderer::~Renderer() {

@@ -46,7 +46,9 @@ public:
     static std::unique_ptr<Renderer> CreateWindowed(const RendererOptions& options);
     // Draws into memory, with no display needed (for screenshots, tests and benchmarks).
     // Throws std::runtime_error when SDL cannot make a renderer.
-    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, bool software);
+    // `keepCopies` false: the software renderer keeps no scaled or turned copies and SDL
+    // draws everything afresh (the picture its own shortcuts are checked against).
+    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, bool software, bool keepCopies = true);
 
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -144,6 +146,7 @@ private:
     std::unique_ptr<Atlas> atlas_;
     std::unique_ptr<SpriteFeed> feed_;  // sprites still to come; nullptr once all are on the atlas
     std::unique_ptr<TextCache> text_;
+    bool keepCopies_ = true;
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly
     const SimulatedAdNetwork* ads_ = nullptr;
     std::vector<std::string> warned_;

@@ -1,13 +1,14 @@
 // The software renderer keeps scaled and turned copies of sprites between frames, and
 // blends tinted ones itself: a picture drawn from them must be the very picture SDL draws
 // afresh, frame after frame,
-// for sprites that stay, drift, spin, or are mirrored and tinted, and for growing,
-// fading particles.
+// for sprites that stay, drift, spin, or are mirrored and tinted, for a ring of pieces
+// that spin together while their size pulses, and for growing, fading particles.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/SpriteLibrary.h"
@@ -62,6 +63,15 @@ struct Scene {
         spinning = &Sprite("ball", {-0.8f, -1.5f}, 0.0f, {1.4f, 1.1f});
         upright = &Sprite("ball", {1.1f, -2.8f}, 0.0f, {1.9f, 1.9f});
         upright->color = {1.0f, 0.8f, 0.6f, 0.5f};
+        // A shield ring's pieces: one size for all, a new one each frame; one mirrored, one
+        // tinted, one half off the frame's edge; a sprite between two of them, over both.
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1) Sprite("ball", {2.2f, 0.3f}, 0.0f, {0.9f, 0.9f});
+            SpriteRenderer& piece = Sprite("ball", {1.7f + 0.9f * static_cast<float>(i), 0.2f}, 120.0f * static_cast<float>(i), {1.3f, 0.8f});
+            piece.flipX = i == 1;
+            if (i == 2) piece.color = {0.9f, 0.6f, 1.0f, 0.85f};
+            ring.push_back(&piece);
+        }
         // Upright smoke puffs that grow and fade, as the destroyed planet's.
         ParticleSystem& smoke = world.Create("Smoke").Add<ParticleSystem>();
         smoke.sprite = "ball";
@@ -105,6 +115,11 @@ struct Scene {
         drifting->gameObject().transform.localPosition.x += 0.013f;
         Transform& spin = spinning->gameObject().transform;
         spin.SetLocalEulerAngles({0, 0, spin.localEulerAngles().z + 7.0f});
+        for (SpriteRenderer* piece : ring) {
+            Transform& t = piece->gameObject().transform;
+            t.SetLocalEulerAngles({0, 0, t.localEulerAngles().z + 13.0f});
+            piece->size *= 1.04f;
+        }
         // The sky darkens once it has kept its tint a while, as when a battle is lost.
         if (++moves == 3) sky->color = {0.5f, 0.45f, 0.6f, 1.0f};
         // The upright ball loses its tint for two frames and gets it back: its copy is
@@ -126,11 +141,13 @@ struct Scene {
     SpriteRenderer* drifting = nullptr;
     SpriteRenderer* spinning = nullptr;
     SpriteRenderer* upright = nullptr;
+    std::vector<SpriteRenderer*> ring;
     ParticleSystem* particles = nullptr;
 };
 
-std::unique_ptr<Renderer> SoftwareRenderer() {
-    auto renderer = Renderer::CreateOffscreen(kFrameWidth, kFrameHeight, true);
+// `keepCopies` false: SDL draws every frame afresh, the picture to match.
+std::unique_ptr<Renderer> SoftwareRenderer(bool keepCopies = true) {
+    auto renderer = Renderer::CreateOffscreen(kFrameWidth, kFrameHeight, true, keepCopies);
     renderer->SetSprites(Sprites());
     return renderer;
 }
@@ -142,7 +159,7 @@ TEST(CopyCacheTest, FramesDrawnFromKeptCopiesMatchFramesDrawnAfresh) {
         auto kept = SoftwareRenderer();
         for (int frame = 0; frame < 7; ++frame) {
             const RgbaImage withCopies = scene.Draw(*kept, "kept.png");
-            const RgbaImage afresh = scene.Draw(*SoftwareRenderer(), "afresh.png");
+            const RgbaImage afresh = scene.Draw(*SoftwareRenderer(false), "afresh.png");
             ASSERT_EQ(withCopies.width, kFrameWidth);
             EXPECT_FALSE(withCopies.IsUniform());
             EXPECT_TRUE(withCopies.pixels == afresh.pixels) << "frame " << frame;
