@@ -10,12 +10,16 @@ SpriteFeed::SpriteFeed(const SpriteLibrary& library, float scale, const SpriteCa
     const std::size_t n = library_.recipes().size();
     finished_.resize(n);
     handedOver_.assign(n, false);
-    // The first thread looks in the cache, then joins the others in painting.
+    // The first thread looks in the cache, then joins the others in painting. It adds
+    // them to the pool under the lock, so the lock is held while it is put there itself.
     pool_.reserve(threads_);
-    if (threads_ > 0) pool_.emplace_back([this] {
+    if (threads_ > 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pool_.emplace_back([this] {
             Start();
             Work();
         });
+    }
 }
 
 SpriteFeed::~SpriteFeed() {
