@@ -41,8 +41,32 @@ constexpr Uint16 kRumbleHigh = 0xA000;
 
 }  // namespace
 
-WindowRunner::WindowRunner(Game& game, int fps, bool softwareRenderer)
-    : game_(game), fps_(std::max(fps, 1)), software_(softwareRenderer) {}
+OpenedWindow::OpenedWindow() = default;
+OpenedWindow::OpenedWindow(OpenedWindow&&) noexcept = default;
+OpenedWindow& OpenedWindow::operator=(OpenedWindow&&) noexcept = default;
+OpenedWindow::~OpenedWindow() = default;
+
+OpenedWindow WindowRunner::OpenWindow(const SpriteLibrary& sprites, bool softwareRenderer) {
+    OpenedWindow opened;
+    opened.spriteCache = std::make_unique<SpriteCache>(SpriteCache::DefaultFolder());
+    RendererOptions options;
+    options.software = softwareRenderer;
+    // The sprites, for the window's size as asked, are read back from the cache or else
+    // rasterised (and kept there for the next start-up) on other threads from now on,
+    // while the window opens and while the first screens play: a frame waits only for
+    // the sprites it draws.
+    const float scale = Renderer::AtlasScaleFor(Letterbox(options.width, options.height));
+    auto feed = std::make_unique<SpriteFeed>(sprites, scale, opened.spriteCache.get(),
+                                             std::clamp(std::thread::hardware_concurrency(), 1u, Atlas::kMaxThreads));
+    opened.renderer = Renderer::CreateWindowed(options);
+    opened.renderer->SetSkipUnchangedFrames(true);
+    opened.renderer->SetSprites(sprites, std::move(feed));
+    return opened;
+}
+
+WindowRunner::WindowRunner(Game& game, int fps, bool softwareRenderer, OpenedWindow window)
+    : game_(game), fps_(std::max(fps, 1)), software_(softwareRenderer), spriteCache_(std::move(window.spriteCache)),
+      renderer_(std::move(window.renderer)) {}
 
 WindowRunner::~WindowRunner() {
     game_.world().AttachRenderer(nullptr);
@@ -53,18 +77,11 @@ WindowRunner::~WindowRunner() {
 }
 
 int WindowRunner::Run() {
-    RendererOptions options;
-    options.software = software_;
-    // The sprites, for the window's size as asked, are read back from the cache or else
-    // rasterised (and kept there for the next start-up) on other threads from now on,
-    // while the window opens and while the first screens play: a frame waits only for
-    // the sprites it draws.
-    const float scale = Renderer::AtlasScaleFor(Letterbox(options.width, options.height));
-    auto sprites = std::make_unique<SpriteFeed>(game_.sprites(), scale, &spriteCache_,
-                                                std::clamp(std::thread::hardware_concurrency(), 1u, Atlas::kMaxThreads));
-    renderer_ = Renderer::CreateWindowed(options);
-    renderer_->SetSkipUnchangedFrames(true);
-    renderer_->SetSprites(game_.sprites(), std::move(sprites));
+    if (!renderer_) {
+        OpenedWindow opened = OpenWindow(game_.sprites(), software_);
+        spriteCache_ = std::move(opened.spriteCache);
+        renderer_ = std::move(opened.renderer);
+    }
     renderer_->SetAdNetwork(&game_.ads());
     game_.device().openUrlForReal = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     game_.device().rumble = [this](int milliseconds) { Rumble(milliseconds); };

@@ -21,16 +21,32 @@ namespace pt {
 class FullScreen;
 class Game;
 class Renderer;
+class SpriteLibrary;
+
+// A window opened before its game is there: SDL's video started, the window shown, and
+// its sprites coming (read back from the cache or rasterised on other threads).
+struct OpenedWindow {
+    OpenedWindow();
+    OpenedWindow(OpenedWindow&&) noexcept;
+    OpenedWindow& operator=(OpenedWindow&&) noexcept;
+    ~OpenedWindow();
+    std::unique_ptr<SpriteCache> spriteCache;  // where the sprites are kept for the next start-up
+    std::unique_ptr<Renderer> renderer;        // drawing the library's sprites
+};
 
 class WindowRunner {
 public:
-    // `fps`: frames per second to hold; `softwareRenderer`: no OpenGL.
-    WindowRunner(Game& game, int fps, bool softwareRenderer);
+    // The window for a game with these sprites, at the size a window opens at. Throws
+    // std::runtime_error when SDL cannot open one.
+    static OpenedWindow OpenWindow(const SpriteLibrary& sprites, bool softwareRenderer);
+    // `fps`: frames per second to hold; `softwareRenderer`: no OpenGL; `window`: one opened
+    // for the game's sprites beforehand (none: Run opens it).
+    WindowRunner(Game& game, int fps, bool softwareRenderer, OpenedWindow window = {});
     ~WindowRunner();  // lets go of the device hooks, the gamepads and the window
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
 
-    // Opens the window and plays until it is closed. Returns the exit code.
+    // Opens the window (unless it is open) and plays until it is closed. Returns the exit code.
     int Run();
     // The SDL renderer the window got ("software", "opengl", ...); empty before Run.
     std::string rendererName() const;
@@ -62,7 +78,7 @@ private:
     bool software_;
     // Where the sprites rasterised at start-up are kept for the next one (before the
     // renderer, whose sprites may still be coming from it, so it outlives them).
-    SpriteCache spriteCache_{SpriteCache::DefaultFolder()};
+    std::unique_ptr<SpriteCache> spriteCache_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FullScreen> fullScreen_;
     bool running_ = false;

@@ -8,6 +8,8 @@
 #include "app/AutomationConsole.h"
 #include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
+#include "app/ComposeTableSkip.h"
+#include "app/GameLaunch.h"
 #include "app/GameConsoleTarget.h"
 #include "app/HeadlessRunner.h"
 #include "app/HeapTuning.h"
@@ -48,17 +50,25 @@ int Play(const pt::LaunchOptions& o) {
     options.realAudio = o.mode == pt::RunMode::Window;
     options.musicOnDemand = o.mode == pt::RunMode::Window;
     options.openUrlsForReal = o.mode == pt::RunMode::Window;
+    const bool software = o.renderer == pt::RendererChoice::Software;
+    if (o.mode == pt::RunMode::Window) {
+        // The window opens while the game is built on another thread (and before that
+        // thread starts, the X library is told to skip the compose table it never needs).
+        auto skipComposeTable = std::make_optional<pt::ComposeTableSkip>();
+        pt::GameLaunch launch(std::move(options));
+        pt::OpenedWindow window = pt::WindowRunner::OpenWindow(launch.sprites(), software);
+        skipComposeTable.reset();
+        pt::Game& game = launch.game();
+        return pt::WindowRunner(game, FrameRate(game, o.fps), software, std::move(window)).Run();
+    }
     pt::Game game(std::move(options));
     const int fps = FrameRate(game, o.fps);
     const float frameDt = 1.0f / static_cast<float>(fps);
-    const bool software = o.renderer == pt::RendererChoice::Software;
     // Runs that save at their end stop early on Ctrl+C or SIGTERM and still save; the
     // window hears them through SDL, as a quit.
     if (o.mode == pt::RunMode::Automation || o.mode == pt::RunMode::Headless || o.mode == pt::RunMode::Autoplay)
         pt::InstallStopSignals();
     switch (o.mode) {
-        case pt::RunMode::Window:
-            return pt::WindowRunner(game, fps, software).Run();
         case pt::RunMode::Headless:
             return pt::HeadlessRunner(game, frameDt).Run(o.frames, std::cout);
         case pt::RunMode::Autoplay: {
@@ -74,6 +84,7 @@ int Play(const pt::LaunchOptions& o) {
             console.Run(std::cin, std::cout, pt::StopRequested);
             return 0;
         }
+        case pt::RunMode::Window:       // played above
         case pt::RunMode::SpriteSheet:  // drawn above, before any game starts
             break;
     }

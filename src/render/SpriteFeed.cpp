@@ -13,7 +13,7 @@ SpriteFeed::SpriteFeed(const SpriteLibrary& library, float scale, const SpriteCa
     handedOver_.assign(n, false);
     made_.assign(n, false);
     // The first thread looks in the cache, then joins the others in painting. It adds
-    // them to the pool under the lock, so the pool is only ever changed under it.
+    // them to the pool under the lock, so the lock is held while it is put there itself.
     pool_.reserve(threads_);
     if (threads_ > 0) {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -8,6 +8,16 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <limits>
+#include <tuple>
+#include <utility>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace pt {
 
@@ -27,6 +37,26 @@ std::string FindFont(const char* pattern, const char* debianPath) {
     if (std::filesystem::exists(debianPath, error)) return debianPath;
     return {};
 }
+// A font file mapped whole, read-only, and its size; null where it cannot be.
+std::pair<const void*, std::size_t> MapFont(const std::string& path) {
+    std::pair<const void*, std::size_t> mapped{nullptr, 0};
+#if defined(__unix__)
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return mapped;
+    struct stat info {};
+    // SDL reads memory through an int size; fonts are far smaller.
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= std::numeric_limits<int>::max()) {
+        const auto bytes = static_cast<std::size_t>(info.st_size);
+        void* at = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) mapped = {at, bytes};
+    }
+    close(fd);
+#else
+    (void)path;
+#endif
+    return mapped;
+}
+
 std::uint32_t Pack(Color c) {
     return static_cast<std::uint32_t>(ColorByte(c.r)) << 24 | static_cast<std::uint32_t>(ColorByte(c.g)) << 16 |
            static_cast<std::uint32_t>(ColorByte(c.b)) << 8 | ColorByte(c.a);
@@ -83,15 +113,22 @@ TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_
 
 TextCache::~TextCache() {
     for (auto& [key, e] : entries_) Free(e);
-    for (Face& face : faces_)
+    for (Face& face : faces_) {
         if (face.font != nullptr) TTF_CloseFont(face.font);
+#if defined(__unix__)
+        if (face.mapped != nullptr) munmap(const_cast<void*>(face.mapped), face.mappedBytes);
+#endif
+    }
     if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(bool bold, int pixelSize, int outline) {
     Face& face = faces_[bold ? 1 : 0];
     if (face.font == nullptr && !face.failed) {
-        face.font = TTF_OpenFont(fontPaths_[bold ? 1 : 0].c_str(), pixelSize);
+        const std::string& path = fontPaths_[bold ? 1 : 0];
+        std::tie(face.mapped, face.mappedBytes) = MapFont(path);
+        SDL_RWops* bytes = face.mapped != nullptr ? SDL_RWFromConstMem(face.mapped, static_cast<int>(face.mappedBytes)) : nullptr;
+        face.font = bytes != nullptr ? TTF_OpenFontRW(bytes, 1, pixelSize) : TTF_OpenFont(path.c_str(), pixelSize);
         face.failed = face.font == nullptr;
         if (face.font == nullptr) return nullptr;
         TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);

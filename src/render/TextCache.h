@@ -84,6 +84,11 @@ private:
         TTF_Font* font = nullptr;
         bool failed = false;
         int pixelSize = 0, outline = 0;
+        // The font file, mapped into memory: a glyph read from it is then no seek and read
+        // of the file but a copy from pages shared with every other reader. Null where it
+        // could not be mapped (the font then reads the file).
+        const void* mapped = nullptr;
+        std::size_t mappedBytes = 0;
     };
     // The typeface set to that size and outline (until the next call), or nullptr.
     TTF_Font* Font(bool bold, int pixelSize, int outline);

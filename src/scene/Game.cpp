@@ -49,6 +49,7 @@ struct Game::Services {
         audioContext.library = &clips;
         ads.Configure(o.adsFill, o.adsLoadDelay);
         AddSceneSprites(sprites);
+        if (o.spritesListed) o.spritesListed(sprites);
     }
     static DeviceConfig DeviceConfigFor(const GameOptions& o) {
         DeviceConfig c = DefaultDeviceConfig();
@@ -74,6 +75,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     std::filesystem::create_directories(options_.dataDir, ignored);
     saveFile_ = options_.dataDir / kSaveFileName;
     services_ = std::make_unique<Services>(options_);
+    options_.spritesListed = nullptr;  // told once; whoever listened may be gone later
     services_->random = options_.random ? std::move(options_.random) : std::make_unique<SeededRandom>(options_.seed);
 
     world_ = std::make_unique<World>();

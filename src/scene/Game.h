@@ -4,6 +4,7 @@
 // console, the tests and the benchmarks all build the game through this class.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ struct GameOptions {
     std::string analyticsOptOutUrl = "https://planet-toss.example/privacy/analytics/opt-out";
     // Replaces the seeded generator (tests script draws with it).
     std::unique_ptr<Random> random;
+    // Called on the thread building the game once its SDL audio has started (or it has
+    // none) and its sprites are listed; the library stays as it is from then on. A window
+    // can start SDL's video there, which must not run beside SDL's audio start.
+    std::function<void(const SpriteLibrary&)> spritesListed;
 };
 
 class Game {
