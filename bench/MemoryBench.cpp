@@ -15,13 +15,20 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 
 #include "app/HeapTuning.h"
 #include "platform/World.h"
 #include "platform/audio/ClipLibrary.h"
+#include "render/Atlas.h"
+#include "render/Letterbox.h"
 #include "render/Renderer.h"
+#include "render/SpriteCache.h"
+#include "render/SpriteFeed.h"
+#include "scene/sprites/SceneSprites.h"
 #include "BenchGame.h"
 
 namespace {
@@ -30,6 +37,7 @@ using namespace pt;
 
 constexpr int kWindowWidth = 450, kWindowHeight = 800;
 constexpr int kMenuFrames = 4 * 30;
+constexpr unsigned kFeedThreads = 8;
 
 // A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:").
 long StatusKiB(const char* key) {
@@ -52,9 +60,10 @@ struct Figures {
 };
 
 // The child's run: the peak is reset to what it holds on arrival, then the battle.
-Figures RunBattle(bool software) {
+Figures RunBattle(bool software, const std::filesystem::path& cacheFolder) {
     Figures f;
     ShareOneHeapBetweenThreads();  // as the game's main() does
+    const SpriteCache cache(cacheFolder);
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     f.startKiB = StatusKiB("VmRSS:");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -68,7 +77,9 @@ Figures RunBattle(bool software) {
     options.height = kWindowHeight;
     options.software = software;
     auto renderer = Renderer::CreateWindowed(options);
-    renderer->SetSprites(game.game().sprites());
+    // As the window does: each sprite read back from the kept ones when it is first drawn.
+    const float scale = Renderer::AtlasScaleFor(Letterbox(kWindowWidth, kWindowHeight));
+    renderer->SetSprites(game.game().sprites(), std::make_unique<SpriteFeed>(game.game().sprites(), scale, &cache, kFeedThreads));
     renderer->SetAdNetwork(&game.game().ads());
     game.game().world().AttachRenderer(renderer.get());
     game.ToMenus();
@@ -84,12 +95,25 @@ Figures RunBattle(bool software) {
     f.endKiB = StatusKiB("VmRSS:");
     game.game().world().AttachRenderer(nullptr);
     f.peakKiB = StatusKiB("VmHWM:");
+    renderer.reset();
     return f;
 }
 
 void BM_PeakMemoryThroughABattle(benchmark::State& state) {
     const bool software = state.range(0) != 0;
     Figures figures;
+    // The sprites kept beforehand, as a window's second start-up finds them (in a child
+    // of its own, so this process, which the battle's child starts from, holds nothing of it).
+    const std::filesystem::path cacheFolder = std::filesystem::temp_directory_path() / ("planet-toss-peak-" + std::to_string(getpid()));
+    if (const pid_t keeper = fork(); keeper == 0) {
+        SpriteLibrary library;
+        AddSceneSprites(library);
+        _exit(SpriteCache(cacheFolder).Store(library, Atlas::Rasterize(library, Renderer::AtlasScaleFor(Letterbox(kWindowWidth, kWindowHeight)))) ? 0 : 1);
+    } else {
+        int status = 0;
+        if (keeper < 0 || waitpid(keeper, &status, 0) != keeper || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("cannot keep the sprites");
+    }
     for (auto _ : state) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) {
@@ -101,7 +125,7 @@ void BM_PeakMemoryThroughABattle(benchmark::State& state) {
             close(pipeFds[0]);
             Figures f{};
             try {
-                f = RunBattle(software);
+                f = RunBattle(software, cacheFolder);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "peak-memory run failed: %s\n", e.what());
             }
@@ -115,6 +139,8 @@ void BM_PeakMemoryThroughABattle(benchmark::State& state) {
         waitpid(child, &status, 0);
         if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the battle's child process failed");
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(cacheFolder, ignored);
     state.counters["peak_MiB"] = static_cast<double>(figures.peakKiB) / 1024.0;
     state.counters["end_MiB"] = static_cast<double>(figures.endKiB) / 1024.0;
     state.counters["start_MiB"] = static_cast<double>(figures.startKiB) / 1024.0;

@@ -46,19 +46,20 @@ std::filesystem::path BenchDataDir() {
 }
 
 // Start-up as the window does it, offscreen: the game built (its sounds synthesised on
-// other threads meanwhile), the sprites rasterised (or, with `kept`, read back from the
-// sprite cache) on other threads from then on, the renderer made, the atlas's pages laid
-// out, the first frame drawn once the sprites it draws are on them. The counters split
-// the time: the scene, the renderer, laying out the atlas, the first frame (the game's
-// start handlers, the wait for its sprites, the texts baked, the drawing), and then the
-// frames until every sprite is on the atlas (not part of the time measured).
+// other threads meanwhile), the sprites rasterised into an empty cache folder (a first
+// start-up) on other threads from then on (or, with `kept`, the kept ones checked), the
+// renderer made, the atlas's pages laid out, the first frame drawn once the sprites it
+// draws are on them. The counters split the time: the scene, the renderer, laying out
+// the atlas, the first frame (the game's start handlers, the wait for its sprites, the
+// texts baked, the drawing), and then the time until the sprites' threads are done (not
+// part of the time measured).
 void BM_StartupToFirstFrame(benchmark::State& state) {
     const bool software = state.range(0) != 0;
     const bool kept = state.range(1) != 0;
     const std::filesystem::path cacheDir = BenchDataDir() / "cache";
     constexpr int kWidth = 540, kHeight = 960;
     const float scale = Renderer::AtlasScaleFor(Letterbox(kWidth, kHeight));
-    const SpriteCache cache(kept ? cacheDir : std::filesystem::path());
+    const SpriteCache cache(cacheDir);
     if (kept) {
         SpriteLibrary library;
         AddSceneSprites(library);
@@ -70,6 +71,11 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     std::size_t sounds = 0, recipes = 0;
     std::string backend;
     for (auto _ : state) {
+        if (!kept) {
+            state.PauseTiming();
+            std::filesystem::remove_all(cacheDir);
+            state.ResumeTiming();
+        }
         const Clock::time_point t0 = Clock::now();
         GameOptions options;
         options.dataDir = BenchDataDir();
@@ -85,9 +91,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         game.world().AttachRenderer(r.get());
         game.Frame(kFrameTime);
         const Clock::time_point t4 = Clock::now();
-        // The frames after it put the rest on as they come.
         state.PauseTiming();
-        while (r->spritesToCome() > 0) game.Frame(kFrameTime);
+        while (r->spritesBeingMade()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const Clock::time_point t5 = Clock::now();
         scene += ms(t0, t1), renderer += ms(t1, t2), atlas += ms(t2, t3), frame += ms(t3, t4), rest += ms(t4, t5);
         benchmark::DoNotOptimize(r.get());
@@ -106,7 +111,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.counters["renderer_ms"] = benchmark::Counter(renderer, average);
     state.counters["atlas_ms"] = benchmark::Counter(atlas, average);
     state.counters["frame_ms"] = benchmark::Counter(frame, average);
-    state.counters["rest_of_sprites_ms"] = benchmark::Counter(rest, average);
+    state.counters["sprites_settled_ms"] = benchmark::Counter(rest, average);
     std::filesystem::remove_all(BenchDataDir());
 }
 BENCHMARK(BM_StartupToFirstFrame)->ArgNames({"software", "kept"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond);

@@ -176,6 +176,21 @@ std::size_t Atlas::bytes() const {
     return n;
 }
 
+std::size_t Atlas::residentBytes() const {
+    if (!inPlace_) return bytes();
+    std::size_t n = 0;
+    for (SDL_Texture* t : pages_) {
+        int h = 0;
+        void* pixels = nullptr;
+        int pitch = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, nullptr, &h);
+        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) continue;
+        n += ResidentBytes(pixels, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
+        SDL_UnlockTexture(t);
+    }
+    return n;
+}
+
 const AtlasSprite* Atlas::Find(std::string_view name) const {
     const auto it = sprites_.find(std::string(name));
     if (it == sprites_.end()) return nullptr;

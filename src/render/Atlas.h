@@ -85,6 +85,9 @@ public:
     float scale() const { return scale_; }
     // The bytes of the pages' pixels.
     std::size_t bytes() const;
+    // Of those, the bytes that take memory: on the CPU, only the memory pages sprites were
+    // put on (the rest stay untouched); elsewhere all of them.
+    std::size_t residentBytes() const;
 
     static constexpr int kPageSize = 2048;
     // Free pixels around each sprite; its edge pixels are repeated into the first one so

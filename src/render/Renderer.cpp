@@ -174,6 +174,7 @@ void Renderer::SetSprites(const SpriteLibrary& library) {
     haveSprites_ = true;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    feed_.reset();  // every sprite rasterised now, and again so on a resize
     BuildAtlas(AtlasScaleFor(Letterbox(w, h)));
 }
 
@@ -200,17 +201,32 @@ void Renderer::SetSprites(const SpriteLibrary& library, std::unique_ptr<SpriteFe
     }
     library_ = library;
     haveSprites_ = true;
+    Feed(std::move(feed));
+}
+
+void Renderer::Feed(std::unique_ptr<SpriteFeed> feed) {
     feed_.reset();
     if (copies_) copies_->Clear();
     atlas_->Lay(renderer_, library_, feed->scale());
     feed_ = std::move(feed);
+    feedSettled_ = false;
     onScreen_ = false;
 }
 
-void Renderer::BuildAtlas(float scale) { BuildAtlas(Atlas::Rasterize(library_, scale)); }
+void Renderer::BuildAtlas(float scale) {
+    // Sprites made as frames draw them stay so at the new size, from the same cache.
+    if (feed_) {
+        const SpriteCache* cache = feed_->cache();
+        const unsigned threads = feed_->threads();
+        feed_.reset();  // its sprites are for the old size
+        Feed(std::make_unique<SpriteFeed>(library_, scale, cache, threads));
+        return;
+    }
+    BuildAtlas(Atlas::Rasterize(library_, scale));
+}
 
 void Renderer::BuildAtlas(AtlasImages rasterised) {
-    feed_.reset();  // sprites still coming are for the old size
+    feed_.reset();
     if (copies_) copies_->Clear();  // its copies name the old atlas's textures
     atlas_->Build(renderer_, library_, std::move(rasterised));
     onScreen_ = false;
@@ -225,15 +241,16 @@ bool Renderer::AwaitAskedSprites() {
     return true;
 }
 
-void Renderer::TakeFinishedSprites() {
-    for (const FinishedSprite& s : feed_->TakeFinished()) atlas_->Put(s.index, s.image);
-    // The feed is kept: its threads end by themselves once the cache file is written.
-    if (atlas_->pendingCount() == 0) AtlasDone();
+void Renderer::NoteFeedSettled() {
+    if (feed_ && !feedSettled_ && feed_->Settled()) {
+        feedSettled_ = true;
+        AtlasDone();
+    }
 }
 
 void Renderer::AtlasDone() {
 #if defined(__GLIBC__)
-    // Rasterising leaves tens of MiB free in the threads' heaps; give them back.
+    // Rasterising (or checking the kept sprites) leaves tens of MiB free in the threads' heaps; give them back.
     malloc_trim(0);
     // From here on, large blocks (sprite copies, SDL's scaling surfaces, text) get pages
     // of their own, returned as they are freed. glibc would otherwise raise this threshold
@@ -246,11 +263,13 @@ void Renderer::AtlasDone() {
 
 std::size_t Renderer::spritesToCome() const { return atlas_->pendingCount(); }
 
+bool Renderer::spritesBeingMade() const { return feed_ && !feed_->Settled(); }
+
 std::size_t Renderer::cachedTexts() const { return text_->size(); }
 
 std::size_t Renderer::cachedCopies() const { return copies_ ? copies_->textures() : 0; }
 
-std::size_t Renderer::atlasBytes() const { return atlas_->bytes(); }
+std::size_t Renderer::atlasBytes() const { return atlas_->residentBytes(); }
 std::size_t Renderer::textBytes() const { return text_->bytes(); }
 std::size_t Renderer::copyBytes() const { return copies_ ? copies_->bytes() : 0; }
 
@@ -284,7 +303,6 @@ void Renderer::Draw(World& world) {
     const Color sky = camera != nullptr ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
     const SDL_Rect frame{static_cast<int>(letterbox_.left()), static_cast<int>(letterbox_.top()),
                          static_cast<int>(letterbox_.width() + 0.5f), static_cast<int>(letterbox_.height() + 0.5f)};
-    const bool filling = feed_ && atlas_->pendingCount() > 0;  // some sprites still to come
     FrameFingerprint fingerprint;
     auto startFingerprint = [&] {
         fingerprint.Restart();
@@ -295,9 +313,9 @@ void Renderer::Draw(World& world) {
     // is drawn, until one turns out the same as the one before.
     const bool sumUpWhileDrawing = skipUnchanged_ && changedInARow_ >= kChangedBeforeDrawingStraight;
     const bool lookFirst = skipUnchanged_ && !sumUpWhileDrawing;
-    if (lookFirst || filling) {
+    if (lookFirst) {
         // What the frame would draw is worked out first (without drawing). Sprites it
-        // needs that are still being made are waited for, and it is worked out again
+        // needs that are not on the atlas yet are waited for, and it is worked out again
         // with them.
         do {
             startFingerprint();
@@ -312,15 +330,15 @@ void Renderer::Draw(World& world) {
         if (onScreen_ && fingerprint.value() == onScreenFingerprint_) {
             ++framesSkipped_;
             changedInARow_ = 0;
-            if (filling) TakeFinishedSprites();
+            NoteFeedSettled();
             return;
         }
         onScreen_ = true;
         onScreenFingerprint_ = fingerprint.value();
         ++changedInARow_;
     }
-    // A sprite asked for only while drawing (never one the look ahead saw) is waited
-    // for, and the frame drawn again whole before it is shown.
+    // A sprite met while drawing that is not on the atlas yet (one the look ahead, if
+    // any, did not see) is waited for, and the frame drawn again whole before it is shown.
     do {
         startFingerprint();
         if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
@@ -355,8 +373,7 @@ void Renderer::Draw(World& world) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
-    // The rest of the sprites go on once the frame is up.
-    if (filling) TakeFinishedSprites();
+    NoteFeedSettled();
 }
 
 void Renderer::DrawLayers(Painter& painter, World& world) {

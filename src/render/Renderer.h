@@ -60,11 +60,11 @@ public:
     // The same from sprites rasterised beforehand (Atlas::Rasterize), used when they are
     // at the scale the window asks for.
     void SetSprites(const SpriteLibrary& library, AtlasImages rasterised);
-    // The same from sprites still being made (a SpriteFeed at the scale the window asks
-    // for; at another, they are rasterised again now): each frame puts on the atlas the
-    // sprites it draws first, waiting for those not made yet, and the rest once it is on
-    // screen, so the first frames come before every sprite is there. A frame never
-    // shows with a sprite of the library missing.
+    // The same from sprites made as they are wanted (a SpriteFeed at the scale the window
+    // asks for; at another, they are rasterised again now): a frame puts on the atlas the
+    // sprites it draws that are not there yet, waiting for them, and no others, so a
+    // sprite never drawn takes no memory. A frame never shows with a sprite of the
+    // library missing. A new window size gets a feed of its own, from the same cache.
     void SetSprites(const SpriteLibrary& library, std::unique_ptr<SpriteFeed> feed);
     // The scale sprites are rasterised at for a frame (1: the canvas's own pixels).
     static float AtlasScaleFor(const Letterbox& letterbox);
@@ -101,13 +101,17 @@ public:
     // The SDL renderer's own name ("software", "opengl", ...) with, for OpenGL, the
     // driver's ("opengl (llvmpipe ...)": Mesa on the CPU), for benchmarks and logs.
     const std::string& backendName() const { return backendName_; }
-    // Sprites of the library not on the atlas yet (still being made).
+    // Sprites of the library not on the atlas yet (not drawn yet).
     std::size_t spritesToCome() const;
+    // Whether the sprite feed's threads are still at work (rasterising every sprite for
+    // the cache, or checking the kept ones).
+    bool spritesBeingMade() const;
     // Texts baked and kept at the moment.
     std::size_t cachedTexts() const;
     // Scaled and turned copies of sprites kept at the moment (on the CPU only).
     std::size_t cachedCopies() const;
-    // The bytes of pixels kept by the atlas's pages, the baked texts and the copies.
+    // The bytes of pixels kept by the atlas's pages (on the CPU, only the memory they take:
+    // that of the sprites put on them), the baked texts and the copies.
     std::size_t atlasBytes() const;
     std::size_t textBytes() const;
     std::size_t copyBytes() const;
@@ -119,13 +123,15 @@ private:
     void WarnMissingSprite(const std::string& name);
     void BuildAtlas(float scale);
     void BuildAtlas(AtlasImages rasterised);
-    // The atlas is whole: what building it leaves behind is given back.
+    // The atlas is built, or its sprites' threads are done: what they leave behind is given back.
     void AtlasDone();
     // Waits for the sprites the frame asked for that are not on the atlas yet, and puts
     // them on; false when it asked for none.
     bool AwaitAskedSprites();
-    // Puts on whatever the feed has finished; lets it go once it has handed everything over.
-    void TakeFinishedSprites();
+    // Lays out the atlas for sprites to come from `feed`.
+    void Feed(std::unique_ptr<SpriteFeed> feed);
+    // Once the feed's threads are done, gives back what they leave behind.
+    void NoteFeedSettled();
     // The sprites, particles, canvases and house ads, in that order.
     void DrawLayers(Painter& painter, World& world);
 
@@ -144,7 +150,8 @@ private:
     float pendingScale_ = 0.0f;  // the scale a resized window asks for, and for how many frames
     int pendingFrames_ = 0;
     std::unique_ptr<Atlas> atlas_;
-    std::unique_ptr<SpriteFeed> feed_;  // sprites still to come; nullptr once all are on the atlas
+    std::unique_ptr<SpriteFeed> feed_;  // where sprites not on the atlas yet come from; nullptr: all are on it
+    bool feedSettled_ = false;
     std::unique_ptr<TextCache> text_;
     bool keepCopies_ = true;
     std::unique_ptr<CopyCache> copies_;  // on the CPU only: there scaling and turning are costly

@@ -169,51 +169,94 @@ std::filesystem::path SpriteCache::FileFor(float scale) const {
 }
 
 std::optional<AtlasImages> SpriteCache::Load(const SpriteLibrary& library, float scale) const {
-    if (folder_.empty() || build_.empty()) return std::nullopt;
+    const std::unique_ptr<Reader> reader = Open(library, scale);
+    if (!reader) return std::nullopt;
+    AtlasImages kept;
+    kept.scale = scale;
+    for (std::size_t i = 0; i < reader->sums_.size(); ++i) {
+        std::optional<RgbaImage> image = reader->Read(i);
+        if (!image) return std::nullopt;
+        kept.images.push_back(std::move(*image));
+    }
+    return kept;
+}
+
+std::unique_ptr<SpriteCache::Reader> SpriteCache::Open(const SpriteLibrary& library, float scale) const {
+    if (folder_.empty() || build_.empty()) return nullptr;
+    std::unique_ptr<Reader> reader(new Reader());
     // Never blocks on a FIFO or a device put in the file's place; only a regular file of
     // a believable size is read.
-    Fd fd(::open(FileFor(scale).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    reader->fd_ = ::open(FileFor(scale).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = reader->fd_;
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
     const auto fileBytes = static_cast<std::uintmax_t>(info.st_size);
-    if (fileBytes > kMaxFileBytes) return std::nullopt;
+    if (fileBytes > kMaxFileBytes) return nullptr;
 
     const std::vector<SpriteRecipe>& recipes = library.recipes();
     Checksum sum;
     Header header{};
-    if (!ReadExactly(fd.get(), &header, sizeof header)) return std::nullopt;
+    if (!ReadExactly(fd, &header, sizeof header)) return nullptr;
     sum.Add(&header, sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.key != KeyOf(build_, library, scale) ||
         header.count != recipes.size())
-        return std::nullopt;
+        return nullptr;
     // Every sprite must be the size rasterising its recipe gives, and the file exactly
     // as long as those sizes say, before any pixel is read.
-    std::vector<std::uint32_t> sizes(2 * recipes.size());
-    if (!ReadExactly(fd.get(), sizes.data(), sizes.size() * sizeof(std::uint32_t))) return std::nullopt;
+    std::vector<std::uint32_t>& sizes = reader->sizes_;
+    sizes.resize(2 * recipes.size());
+    if (!ReadExactly(fd, sizes.data(), sizes.size() * sizeof(std::uint32_t))) return nullptr;
     sum.Add(sizes.data(), sizes.size() * sizeof(std::uint32_t));
-    std::uintmax_t expected = sizeof header + sizes.size() * sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    std::uintmax_t at = sizeof header + sizes.size() * sizeof(std::uint32_t);
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const auto w = static_cast<std::uint32_t>(ScaledPixels(recipes[i].width, scale));
         const auto h = static_cast<std::uint32_t>(ScaledPixels(recipes[i].height, scale));
-        if (sizes[2 * i] != w || sizes[2 * i + 1] != h) return std::nullopt;
-        expected += std::uintmax_t{w} * h * 4;
+        if (sizes[2 * i] != w || sizes[2 * i + 1] != h) return nullptr;
+        reader->offsets_.push_back(at);
+        at += std::uintmax_t{w} * h * 4;
     }
-    if (expected != fileBytes) return std::nullopt;
+    if (at + sizeof(std::uint64_t) != fileBytes) return nullptr;
 
-    AtlasImages kept;
-    kept.scale = scale;
-    kept.images.resize(recipes.size());
+    // Summed up a chunk at a time (whole words, so it sums up as one piece would), each
+    // sprite on its own too, for reading it back later.
+    std::vector<char> chunk(std::size_t{1} << 16);
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        RgbaImage& image = kept.images[i];
-        image.width = static_cast<int>(sizes[2 * i]);
-        image.height = static_cast<int>(sizes[2 * i + 1]);
-        image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-        if (!ReadExactly(fd.get(), image.pixels.data(), image.pixels.size())) return std::nullopt;
-        sum.Add(image.pixels.data(), image.pixels.size());
+        Checksum own;
+        for (std::uintmax_t left = std::uintmax_t{sizes[2 * i]} * sizes[2 * i + 1] * 4; left > 0;) {
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(chunk.size(), left));
+            if (!ReadExactly(fd, chunk.data(), n)) return nullptr;
+            sum.Add(chunk.data(), n);
+            own.Add(chunk.data(), n);
+            left -= n;
+        }
+        reader->sums_.push_back(own.value());
     }
     std::uint64_t stored = 0;
-    if (!ReadExactly(fd.get(), &stored, sizeof stored) || stored != sum.value()) return std::nullopt;
-    return kept;
+    if (!ReadExactly(fd, &stored, sizeof stored) || stored != sum.value()) return nullptr;
+    return reader;
+}
+
+SpriteCache::Reader::~Reader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<RgbaImage> SpriteCache::Reader::Read(std::size_t index) const {
+    if (index >= sums_.size()) return std::nullopt;
+    RgbaImage image;
+    image.width = static_cast<int>(sizes_[2 * index]);
+    image.height = static_cast<int>(sizes_[2 * index + 1]);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    auto* into = reinterpret_cast<char*>(image.pixels.data());
+    for (std::size_t done = 0; done < image.pixels.size();) {
+        const ssize_t got = ::pread(fd_, into + done, image.pixels.size() - done, static_cast<off_t>(offsets_[index] + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(got);
+    }
+    Checksum own;
+    own.Add(image.pixels.data(), image.pixels.size());
+    if (own.value() != sums_[index]) return std::nullopt;
+    return image;
 }
 
 std::unique_ptr<SpriteCache::Writer> SpriteCache::StartWriting(const SpriteLibrary& library, float scale) const {

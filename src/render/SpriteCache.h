@@ -3,7 +3,8 @@
 // a start-up reads them back in a millisecond instead of drawing every recipe again.
 // A kept file is used only when this very build wrote it, for this very library at this
 // scale, and it reads back whole with its checksum; anything else is ignored, and the
-// sprites rasterised afresh are written over it.
+// sprites rasterised afresh are written over it. Once checked, its sprites are read
+// back one at a time, as they are wanted.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,29 @@ public:
     // when there are none, or they are another build's, library's or scale's, or the file
     // is damaged, cut short, too large or not a regular file.
     std::optional<AtlasImages> Load(const SpriteLibrary& library, float scale) const;
+
+    // A kept file, checked whole (a chunk at a time, never held whole), kept open to read
+    // its sprites back one by one, from any thread.
+    class Reader {
+    public:
+        ~Reader();
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+        // Sprite `index` of the library, exactly as it was when the file was checked;
+        // nullopt when it cannot be read back so (the file cut short or changed since).
+        std::optional<RgbaImage> Read(std::size_t index) const;
+
+    private:
+        friend class SpriteCache;
+        Reader() = default;
+        int fd_ = -1;
+        std::vector<std::uint64_t> offsets_;  // where each sprite's pixels are
+        std::vector<std::uint32_t> sizes_;    // each sprite's width and height
+        std::vector<std::uint64_t> sums_;     // each sprite's pixels' checksum
+    };
+    // The kept file for the library's sprites at `scale`, checked as Load checks it;
+    // nullptr when Load would find nothing.
+    std::unique_ptr<Reader> Open(const SpriteLibrary& library, float scale) const;
     // Keeps the sprites (rasterised from `library`) for the next start-up, replacing what
     // was kept at their scale; false when they cannot be written (nothing is left half
     // written under the file's name).

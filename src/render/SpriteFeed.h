@@ -1,10 +1,12 @@
 #pragma once
-// The window's sprites, made on other threads while the game starts: read back from the
-// user's cache when it holds them, else rasterised a band of rows at a time (and kept
-// there for the next start-up). A frame takes what it needs first: the sprites it asks
-// for jump the queue, and the thread asking paints them too while it waits.
+// The window's sprites, each made when a frame first asks for it: read back from the
+// user's cache when it holds them, else rasterised a band of rows at a time. With a cache
+// folder to fill, a first start-up rasterises every sprite on other threads and keeps
+// them there for the next one, holding none it was not asked for. A sprite asked for
+// jumps the queue, and the thread asking paints it too while it waits.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -38,23 +40,33 @@ public:
 
     float scale() const { return scale_; }
     const SpriteLibrary& library() const { return library_; }
-    // The listed sprites (library indices), once every one is finished; those handed
-    // over before are left out.
+    const SpriteCache* cache() const { return cache_; }
+    unsigned threads() const { return threads_; }
+    // The listed sprites (library indices), once every one is made or read back; those
+    // handed over before are left out.
     std::vector<FinishedSprite> Await(const std::vector<std::size_t>& sprites);
-    // Every finished sprite not handed over yet, without waiting.
-    std::vector<FinishedSprite> TakeFinished();
+    // Whether the threads are done with what they do unasked: the kept sprites checked,
+    // or every sprite rasterised and kept for the next start-up (or failed to be).
+    bool Settled() const;
 
 private:
     struct Band {
         std::size_t sprite;
         int band;
     };
+    enum class State : std::uint8_t {
+        Coming,  // its bands are queued or being painted
+        Held,    // made and wanted: in `finished_`
+        Absent,  // not in memory: read back from the kept file, or else painted again, when asked for
+        Taken,   // handed over
+    };
     void Start();
     void Work();
-    // Paints one band, outside the lock; keeps and announces the sprite it finishes.
+    // Paints one band, outside the lock; keeps or lets go the sprite it finishes.
     void Paint(Band band, std::unique_lock<std::mutex>& lock);
-    void TakeLocked(std::size_t index, std::vector<FinishedSprite>& into);
-    // Seals the cache file once every sprite is in it.
+    // Queues a sprite that is not in memory to be painted (again), first.
+    void Remake(std::size_t index);
+    // Seals the cache file once every sprite is in it, and reads from it from then on.
     void Commit(std::unique_lock<std::mutex>& lock);
 
     SpriteLibrary library_;
@@ -64,13 +76,17 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool started_ = false;  // the cache was looked at and, if it had nothing, the bands queued
+    bool settled_ = false;
     bool stopping_ = false;
     std::vector<SpriteBands> sprites_;
     std::deque<Band> queue_;
+    std::vector<State> state_;
     std::vector<std::optional<RgbaImage>> finished_;
-    std::vector<bool> handedOver_;
-    std::size_t finishedCount_ = 0;
+    std::vector<bool> handedOver_;  // asked for (it is kept once made)
+    std::vector<bool> made_;        // rasterised once (and put in the file being written)
+    std::size_t madeCount_ = 0;
     std::unique_ptr<SpriteCache::Writer> writer_;
+    std::unique_ptr<SpriteCache::Reader> reader_;
     std::vector<std::thread> pool_;
 };
 

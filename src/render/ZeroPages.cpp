@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -56,6 +57,24 @@ std::size_t ReleaseZeroPages(void* data, std::size_t bytes) {
     (void)data;
     (void)bytes;
     return 0;
+#endif
+}
+
+std::size_t ResidentBytes(const void* data, std::size_t bytes) {
+#if defined(__linux__)
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t last = (begin + bytes) / pageSize * pageSize;
+    if (last <= first) return 0;
+    std::vector<unsigned char> in((last - first) / pageSize);
+    if (mincore(reinterpret_cast<void*>(first), last - first, in.data()) != 0) return 0;
+    std::size_t pages = 0;
+    for (unsigned char p : in) pages += p & 1u;
+    return pages * pageSize;
+#else
+    (void)data;
+    return bytes;
 #endif
 }
 

@@ -11,5 +11,7 @@ namespace pt {
 // returns the bytes given back. The block must be ordinary private memory (malloc'd or
 // anonymously mapped), not a file's or one shared with another process.
 std::size_t ReleaseZeroPages(void* data, std::size_t bytes);
+// The bytes of the whole memory pages inside [data, data + bytes) that take memory now.
+std::size_t ResidentBytes(const void* data, std::size_t bytes);
 
 }  // namespace pt

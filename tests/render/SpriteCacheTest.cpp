@@ -118,6 +118,46 @@ TEST(SpriteCacheTest, ADamagedFileIsIgnoredAndWrittenAgain) {
     }
 }
 
+// A kept file is checked when it is opened and each sprite again as it is read back:
+// one changed or cut short in place since then is not read back (the rest still are).
+TEST(SpriteCacheTest, AKeptFileChangedAfterItWasCheckedGivesNoSpriteThatChanged) {
+    const SpriteLibrary library = TwoSprites();
+    const AtlasImages made = Atlas::Rasterize(library, kScale);
+    struct Change {
+        const char* name;
+        std::function<void(const std::filesystem::path& file, const std::string& good)> apply;
+        bool firstReads, secondReads;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](const auto&, const std::string&) {}, true, true},
+        {"a pixel of the second sprite", [](const auto& file, const std::string& good) {
+             std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+             out.seekp(static_cast<std::streamoff>(good.size() - 8 - 3));
+             out.put(static_cast<char>(good[good.size() - 8 - 3] ^ 0x10));
+         }, true, false},
+        {"cut short inside the second sprite", [&](const auto& file, const std::string& good) {
+             std::filesystem::resize_file(file, good.size() - 8 - made.images[1].pixels.size() / 2);
+         }, true, false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const SpriteCache cache(dir.path());
+        ASSERT_TRUE(cache.Store(library, made));
+        const std::unique_ptr<SpriteCache::Reader> reader = cache.Open(library, kScale);
+        ASSERT_TRUE(reader);
+        c.apply(cache.FileFor(kScale), Bytes(cache.FileFor(kScale)));
+        for (std::size_t i : {1u, 0u}) {
+            const std::optional<RgbaImage> image = reader->Read(i);
+            ASSERT_EQ(image.has_value(), i == 0 ? c.firstReads : c.secondReads) << "sprite " << i;
+            if (image) {
+                EXPECT_TRUE(image->pixels == made.images[i].pixels) << "sprite " << i;
+            }
+        }
+        EXPECT_FALSE(reader->Read(2)) << "a sprite the library has not";
+    }
+}
+
 TEST(SpriteCacheTest, SpritesKeptOneAtATimeInAnyOrderReadBackAsRasterised) {
     test::TempDir dir;
     const SpriteCache cache(dir.path());

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 #include "render/Atlas.h"
@@ -21,42 +24,70 @@ SpriteLibrary FourSprites() {
     return library;
 }
 
-// Hands every sprite over once, as rasterised, whether it is asked for or made unasked,
-// with threads of its own or none; keeps them in the cache once all are made, and the
-// next feed reads them back.
+void ExpectAsRasterised(std::vector<FinishedSprite> got, const AtlasImages& made) {
+    ASSERT_EQ(got.size(), made.images.size());
+    std::sort(got.begin(), got.end(), [](const FinishedSprite& a, const FinishedSprite& b) { return a.index < b.index; });
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].index, i);
+        EXPECT_EQ(got[i].image.width, made.images[i].width) << i;
+        EXPECT_TRUE(got[i].image.pixels == made.images[i].pixels) << "sprite " << i << " has other pixels";
+    }
+}
+
+// Hands every sprite over once, as rasterised, whether it is painted as it is asked for,
+// made beforehand and read back from the file it went to, or read back from a file kept
+// before; with threads of its own or none, with a cache folder or none. The sprites are
+// kept in the folder once all are made, and the next feed reads them back.
 TEST(SpriteFeedTest, HandsEverySpriteOverOnceAsRasterisedAndKeepsThem) {
     const SpriteLibrary library = FourSprites();
     constexpr float kFeedScale = 0.75f;
     const AtlasImages made = Atlas::Rasterize(library, kFeedScale);
     for (const unsigned threads : {0u, 1u, 4u}) {
-        SCOPED_TRACE(testing::Message() << threads << " threads");
-        test::TempDir dir;
-        const SpriteCache cache(dir.path());
-        for (const char* start : {"rasterised", "read back"}) {
-            SCOPED_TRACE(start);
-            std::vector<FinishedSprite> got;
-            {
-                SpriteFeed feed(library, kFeedScale, &cache, threads);
-                got = feed.Await({1, 3});
-                std::vector<std::size_t> first;
-                for (const FinishedSprite& s : got) first.push_back(s.index);
-                std::sort(first.begin(), first.end());
-                EXPECT_EQ(first, (std::vector<std::size_t>{1, 3}));
-                EXPECT_TRUE(feed.Await({3}).empty()) << "handed over already";
-                for (FinishedSprite& s : feed.TakeFinished()) got.push_back(std::move(s));
-                for (FinishedSprite& s : feed.Await({0, 1, 2, 3})) got.push_back(std::move(s));
-                EXPECT_TRUE(feed.TakeFinished().empty());
+        for (const bool folder : {true, false}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, " << (folder ? "a cache folder" : "no cache folder"));
+            test::TempDir dir;
+            const SpriteCache cache(folder ? dir.path() : std::filesystem::path());
+            for (const char* start : {"first", "again"}) {
+                SCOPED_TRACE(start);
+                std::vector<FinishedSprite> got;
+                {
+                    SpriteFeed feed(library, kFeedScale, &cache, threads);
+                    got = feed.Await({1, 3});
+                    std::vector<std::size_t> first;
+                    for (const FinishedSprite& s : got) first.push_back(s.index);
+                    std::sort(first.begin(), first.end());
+                    EXPECT_EQ(first, (std::vector<std::size_t>{1, 3}));
+                    EXPECT_TRUE(feed.Await({3}).empty()) << "handed over already";
+                    // The others made meanwhile (and let go) are read back from the file.
+                    while (!feed.Settled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    for (FinishedSprite& s : feed.Await({0, 1, 2, 3})) got.push_back(std::move(s));
+                    EXPECT_TRUE(feed.Await({0, 1, 2, 3}).empty());
+                }
+                ExpectAsRasterised(std::move(got), made);
+                EXPECT_EQ(cache.Load(library, kFeedScale).has_value(), folder) << "kept for the next start-up";
             }
-            ASSERT_EQ(got.size(), made.images.size());
-            std::sort(got.begin(), got.end(), [](const FinishedSprite& a, const FinishedSprite& b) { return a.index < b.index; });
-            for (std::size_t i = 0; i < got.size(); ++i) {
-                EXPECT_EQ(got[i].index, i);
-                EXPECT_EQ(got[i].image.width, made.images[i].width) << i;
-                EXPECT_TRUE(got[i].image.pixels == made.images[i].pixels) << "sprite " << i << " has other pixels";
-            }
-            EXPECT_TRUE(cache.Load(library, kFeedScale)) << "kept for the next start-up";
         }
     }
+}
+
+// A kept file changed after the feed checked it: the sprite that changed is painted
+// again, as rasterised.
+TEST(SpriteFeedTest, ASpriteTheKeptFileNoLongerGivesIsPaintedAgain) {
+    const SpriteLibrary library = FourSprites();
+    const AtlasImages made = Atlas::Rasterize(library, 1.0f);
+    test::TempDir dir;
+    const SpriteCache cache(dir.path());
+    ASSERT_TRUE(cache.Store(library, made));
+    SpriteFeed feed(library, 1.0f, &cache, 0);
+    std::vector<FinishedSprite> got = feed.Await({0});
+    {
+        // The last sprite's last pixel, just before the checksum.
+        std::fstream file(cache.FileFor(1.0f), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(-9, std::ios::end);
+        file.put('\x55');
+    }
+    for (FinishedSprite& s : feed.Await({1, 2, 3})) got.push_back(std::move(s));
+    ExpectAsRasterised(std::move(got), made);
 }
 
 // A feed let go before its sprites are all made leaves no cache file, half or whole.
