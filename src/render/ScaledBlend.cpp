@@ -23,7 +23,7 @@ constexpr int kStripRows = 16;
 // Sizes beyond which the fixed-point sums could overflow (SDL refuses beyond 65535).
 constexpr int kLargestSide = 16384;
 // SDL's weights: fractions of 1/128 of the way from one source pixel to the next.
-constexpr int kFractionBits = 7, kOne = 1 << kFractionBits;
+constexpr int kWeightBits = 7, kWholeWeight = 1 << kWeightBits;
 constexpr SDL_Rect kNoClip{0, 0, 0, 0};
 
 // Where output pixel i of n falls among the m source pixels, as SDL works it out in 16.16
@@ -46,10 +46,10 @@ struct Axis {
         if (i < leftPad) {
             index = 0, fraction = 0;
         } else if (i > count - 1 - rightPad) {
-            index = sources - 2, fraction = kOne;  // SDL weighs the last pixel whole against the one before
+            index = sources - 2, fraction = kWholeWeight;  // SDL weighs the last pixel whole against the one before
         } else {
             const int sum = start + i * step;
-            index = sum >> 16, fraction = (sum >> (16 - kFractionBits)) & (kOne - 1);
+            index = sum >> 16, fraction = (sum >> (16 - kWeightBits)) & (kWholeWeight - 1);
         }
     }
     bool Padding(int i) const { return i < leftPad || i > count - 1 - rightPad; }
@@ -69,7 +69,7 @@ inline Uint32 InterpolateSse(const Uint32* top, const Uint32* bottom, __m128i we
     const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, upWeight), _mm_mullo_epi16(b, downWeight));
     // Each channel of the left pixel beside the same channel of the right one, then across.
     const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(v, _mm_srli_si128(v, 8)), weights);
-    const __m128i packed = _mm_packs_epi32(_mm_srli_epi32(sums, 2 * kFractionBits), zero);
+    const __m128i packed = _mm_packs_epi32(_mm_srli_epi32(sums, 2 * kWeightBits), zero);
     return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, zero)));
 }
 #else
@@ -79,9 +79,9 @@ Uint32 Interpolate(const Uint32* top, const Uint32* bottom, int across, int down
     Uint32 out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         auto channel = [shift](Uint32 p) { return static_cast<int>(p >> shift & 0xFFu); };
-        const int left = channel(top[0]) * (kOne - down) + channel(bottom[0]) * down;
-        const int right = channel(top[1]) * (kOne - down) + channel(bottom[1]) * down;
-        out |= static_cast<Uint32>((left * (kOne - across) + right * across) >> (2 * kFractionBits)) << shift;
+        const int left = channel(top[0]) * (kWholeWeight - down) + channel(bottom[0]) * down;
+        const int right = channel(top[1]) * (kWholeWeight - down) + channel(bottom[1]) * down;
+        out |= static_cast<Uint32>((left * (kWholeWeight - across) + right * across) >> (2 * kWeightBits)) << shift;
     }
     return out;
 }
@@ -122,7 +122,7 @@ void ScaledBlend::Stretch(const Uint32* src, int srcPitch, int srcW, int srcH, i
         int index = 0, fraction = 0;
         across.At(x, index, fraction);
         columns[static_cast<std::size_t>(x - x0)] = index;
-        weights[static_cast<std::size_t>(x - x0)] = static_cast<Uint32>(kOne - fraction) | static_cast<Uint32>(fraction) << 16;
+        weights[static_cast<std::size_t>(x - x0)] = static_cast<Uint32>(kWholeWeight - fraction) | static_cast<Uint32>(fraction) << 16;
     }
     for (int y = y0; y < y1; ++y, out += outPitch) {
         int index = 0, fraction = 0;
@@ -132,7 +132,7 @@ void ScaledBlend::Stretch(const Uint32* src, int srcPitch, int srcW, int srcH, i
         const Uint32* top = src + static_cast<std::ptrdiff_t>(index) * srcPitch;
         const Uint32* bottom = down.Padding(y) ? top : top + srcPitch;
 #if defined(__SSE2__)
-        const __m128i upWeight = _mm_set1_epi16(static_cast<short>(kOne - fraction)), downWeight = _mm_set1_epi16(static_cast<short>(fraction));
+        const __m128i upWeight = _mm_set1_epi16(static_cast<short>(kWholeWeight - fraction)), downWeight = _mm_set1_epi16(static_cast<short>(fraction));
         for (std::size_t i = 0; i < columns.size(); ++i)
             out[i] = InterpolateSse(top + columns[i], bottom + columns[i], _mm_set1_epi32(static_cast<int>(weights[i])), upWeight, downWeight);
 #else
