@@ -174,9 +174,12 @@ void CopyCache::DrawScaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_
 }
 
 SDL_Texture* CopyCache::MakeUpright(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format) {
-    SDL_Texture* scaled = MakeScaled(texture, src, w, h, format);
-    if (scaled == nullptr) return nullptr;
     // Streaming, so its pixels are read (by our blend) where the texture keeps them.
+    return ReadIntoStreaming(MakeScaled(texture, src, w, h, format), w, h, format);
+}
+
+SDL_Texture* CopyCache::ReadIntoStreaming(SDL_Texture* scaled, int w, int h, Uint32 format) {
+    if (scaled == nullptr) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     void* locked = nullptr;
     int pitch = 0;
@@ -514,24 +517,8 @@ SDL_Texture* CopyCache::MakeScaled(SDL_Texture* texture, const SDL_Rect& src, in
 }
 
 SDL_Texture* CopyCache::MakeScaledToRead(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
-    SDL_Texture* scaled = MakeScaled(texture, src, w, h, ScaledFormat(texture));
-    if (scaled == nullptr) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    void* locked = nullptr;
-    int pitch = 0;
-    bool read = copy != nullptr && SDL_LockTexture(copy, nullptr, &locked, &pitch) == 0;
-    if (read) {
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, scaled);
-        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, locked, pitch) == 0;
-        SDL_SetRenderTarget(renderer_, previous);
-        SDL_UnlockTexture(copy);
-    }
-    SDL_DestroyTexture(scaled);
-    if (!read) {
-        if (copy != nullptr) SDL_DestroyTexture(copy);
-        return nullptr;
-    }
+    SDL_Texture* copy = ReadIntoStreaming(MakeScaled(texture, src, w, h, ScaledFormat(texture)), w, h, SDL_PIXELFORMAT_ARGB8888);
+    if (copy == nullptr) return nullptr;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
     SDL_SetTextureScaleMode(copy, mode);

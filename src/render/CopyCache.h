@@ -146,6 +146,9 @@ private:
     // An upright copy of the region scaled to `w` x `h`, as SDL's scaling pass makes it, in
     // `format`, streaming so our blend reads its pixels where it keeps them.
     SDL_Texture* MakeUpright(SDL_Texture* texture, const SDL_Rect& src, int w, int h, Uint32 format);
+    // A streaming texture holding `scaled`'s pixels read back in `format` (`scaled` is let
+    // go either way); nullptr when `scaled` is, or it cannot be made.
+    SDL_Texture* ReadIntoStreaming(SDL_Texture* scaled, int w, int h, Uint32 format);
     // A turned copy's pixels (ARGB8888) where its streaming texture keeps them, for as
     // long as this lives: the software renderer hands out the texture's own surface, so
     // they are read without being kept a second time.
